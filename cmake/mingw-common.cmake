@@ -1,0 +1,18 @@
+# What both MinGW-w64 builds share. The posix thread model is needed: GoogleTest uses
+# std::mutex.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_C_COMPILER ${VELMO_MINGW}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${VELMO_MINGW}-g++-posix)
+set(CMAKE_RC_COMPILER ${VELMO_MINGW}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${VELMO_MINGW})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Self-contained exes: no MinGW runtime DLL beside them.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+
+# Tests and other programs built here run under Wine.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/wine-run)

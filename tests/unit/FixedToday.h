@@ -1,0 +1,19 @@
+#pragma once
+// Fixes Today() for the life of a test, then gives the clock back.
+
+#include "common/Date.h"
+
+class FixedToday {
+public:
+    FixedToday(int Year, int Month, int Day) {
+        Value = MakeDate(Year, Month, Day);
+        Previous = SetTodayFunction([] { return Value; });
+    }
+    ~FixedToday() { SetTodayFunction(Previous); }
+    FixedToday(const FixedToday&) = delete;
+    FixedToday& operator=(const FixedToday&) = delete;
+
+private:
+    static inline TDateSerial Value = 0;
+    TTodayFunction Previous = nullptr;
+};

@@ -41,10 +41,14 @@ void SplitDate(TDateSerial Date, uint16_t& Year, uint16_t& Month, uint16_t& Day)
     Day = static_cast<uint16_t>(static_cast<unsigned>(Ymd.day()));
 }
 
+void RaiseConvertError() {
+    throw EConvertError(BadDate);
+}
+
 TDateSerial MakeDate(int Year, int Month, int Day) {
     if (Year < 1 || Year > 9999 || Month < 1 || Month > 12 || Day < 1 ||
         Day > DaysInMonth(Year, Month))
-        throw EConvertError(BadDate);
+        RaiseConvertError();
     const sys_days Date{year{Year} / month{static_cast<unsigned>(Month)} /
                         day{static_cast<unsigned>(Day)}};
     return static_cast<TDateSerial>((Date - Epoch).count());

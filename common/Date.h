@@ -13,6 +13,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Throws EConvertError with the message for a value that is no date.
+[[noreturn]] void RaiseConvertError();
+
 // Today's local date, with no time of day.
 TDateSerial Today();
 

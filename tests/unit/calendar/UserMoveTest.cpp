@@ -1,0 +1,147 @@
+#include "tests/unit/calendar/CalendarProbe.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// May 2010 from Sunday: day 1 at (6, 1), day 31 at (1, 6); (0, 1) and (2, 6) are empty.
+class UserMoveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Cal.Show(2010, 5, 12);
+        Cal.Changes = Cal.Clicks = 0;
+    }
+    TFakeHost Host;
+    TCalendarProbe Cal{&Host};
+};
+
+TEST_F(UserMoveTest, ClickOnADayPicksItAtTheRelease) {
+    const TPoint P = Cal.Centre(2, 4); // 18 May
+    Cal.MouseDown(mbLeft, ckSingle, P.X, P.Y);
+    EXPECT_TRUE(Host.HasFocus);
+    EXPECT_EQ((TPoint{Cal.Col(), Cal.Row()}), (TPoint{2, 4}));
+    EXPECT_EQ(Cal.Day(), 12); // the current cell runs ahead of Day while the button is down
+    const TPoint Q = Cal.Centre(3, 4);
+    Cal.MouseMove(Q.X, Q.Y); // dragged on to 19 May
+    EXPECT_EQ(Cal.Clicks, 0);
+    Cal.MouseUp(mbLeft, Q.X, Q.Y);
+    EXPECT_TRUE(Cal.Shows(2010, 5, 19));
+    EXPECT_FALSE(Cal.UseCurrentDate());
+    EXPECT_EQ(Cal.Clicks, 1);
+    EXPECT_EQ(Cal.Changes, 0);
+}
+
+TEST_F(UserMoveTest, ClickOnAnEmptyCellOnlyClicks) {
+    Cal.Click(0, 1);
+    EXPECT_TRUE(Cal.Shows(2010, 5, 12));
+    EXPECT_EQ((TPoint{Cal.Col(), Cal.Row()}), (TPoint{3, 3}));
+    EXPECT_EQ(Cal.Clicks, 1);
+    EXPECT_TRUE(Cal.UseCurrentDate());
+}
+
+TEST_F(UserMoveTest, PressOnTheDayNamesOrOutsideDoesNothing) {
+    Cal.Click(2, 0);
+    Cal.MouseDown(mbLeft, ckSingle, 500, 500);
+    Cal.MouseUp(mbLeft, 500, 500);
+    EXPECT_EQ(Cal.Clicks, 0);
+    EXPECT_TRUE(Cal.Shows(2010, 5, 12));
+}
+
+TEST_F(UserMoveTest, DoubleClickOnlyFiresOnDblClick) {
+    int DoubleClicks = 0;
+    Cal.OnDblClick = [&](TObject*) { ++DoubleClicks; };
+    const TPoint P = Cal.Centre(2, 4);
+    Cal.MouseDown(mbLeft, ckSingle, P.X, P.Y);
+    Cal.MouseUp(mbLeft, P.X, P.Y);
+    const TPoint Q = Cal.Centre(4, 4);
+    Cal.MouseDown(mbLeft, ckDouble, Q.X, Q.Y);
+    Cal.MouseUp(mbLeft, Q.X, Q.Y);
+    EXPECT_EQ(DoubleClicks, 1);
+    EXPECT_EQ(Cal.Clicks, 1);
+    EXPECT_TRUE(Cal.Shows(2010, 5, 18));
+}
+
+TEST_F(UserMoveTest, RightButtonMovesNothing) {
+    Cal.MouseDown(mbRight, ckSingle, Cal.Centre(2, 4).X, Cal.Centre(2, 4).Y);
+    Cal.MouseUp(mbRight, Cal.Centre(2, 4).X, Cal.Centre(2, 4).Y);
+    EXPECT_EQ(Cal.Clicks, 0);
+    EXPECT_TRUE(Cal.Shows(2010, 5, 12));
+}
+
+TEST_F(UserMoveTest, Keys) {
+    const struct {
+        const char* What;
+        int FromDay;
+        TGridKey Key;
+        TKeyState State;
+        int ToDay;
+        int Clicks;
+    } Cases[] = {
+        {"Right", 12, gkRight, ksPlain, 13, 1},
+        {"Left", 12, gkLeft, ksPlain, 11, 1},
+        {"Up", 12, gkUp, ksPlain, 5, 1},
+        {"Down", 12, gkDown, ksPlain, 19, 1},
+        {"Home", 12, gkHome, ksPlain, 9, 1},
+        {"End", 12, gkEnd, ksPlain, 15, 1},
+        {"Page Up to day 1", 29, gkPageUp, ksPlain, 1, 1},
+        {"Page Down to day 31", 3, gkPageDown, ksPlain, 31, 1},
+        {"Page Up onto an empty cell", 19, gkPageUp, ksPlain, 19, 1},
+        {"Page Down onto an empty cell", 12, gkPageDown, ksPlain, 12, 1},
+        {"Ctrl+Home: an empty cell", 12, gkHome, ksCtrl, 12, 1},
+        {"Ctrl+End: an empty cell", 12, gkEnd, ksCtrl, 12, 1},
+        {"Left at column 0 clamps to itself", 9, gkLeft, ksPlain, 9, 0},
+        {"Up from day 1 clamps to itself", 1, gkUp, ksPlain, 1, 0},
+        {"Left from day 1 onto an empty cell", 1, gkLeft, ksPlain, 1, 1},
+        {"Down from day 31 clamps to itself", 31, gkDown, ksPlain, 31, 0},
+        {"Right from day 31 onto an empty cell", 31, gkRight, ksPlain, 31, 1},
+    };
+    for (const auto& C : Cases) {
+        Cal.Show(2010, 5, C.FromDay);
+        Cal.Clicks = 0;
+        EXPECT_TRUE(Cal.KeyDown(C.Key, C.State));
+        EXPECT_EQ(Cal.Day(), C.ToDay) << C.What;
+        EXPECT_EQ(Cal.GetCellText(Cal.Col(), Cal.Row()), std::to_string(C.ToDay)) << C.What;
+        EXPECT_EQ(Cal.Clicks, C.Clicks) << C.What;
+        EXPECT_EQ(Cal.Changes, 0) << C.What;
+    }
+}
+
+TEST_F(UserMoveTest, Wheel) {
+    Cal.MouseWheelDown();
+    EXPECT_EQ(Cal.Day(), 19);
+    Cal.MouseWheelUp();
+    Cal.MouseWheelUp();
+    EXPECT_EQ(Cal.Day(), 5);
+    EXPECT_EQ(Cal.Clicks, 3);
+    Cal.MouseWheelUp(); // row 1 holds only day 1: refused, clicked
+    EXPECT_EQ(Cal.Day(), 5);
+    EXPECT_EQ(Cal.Clicks, 4);
+    Cal.Show(2010, 5, 1);
+    Cal.MouseWheelUp(); // already on row 1: nothing
+    EXPECT_EQ(Cal.Clicks, 4);
+}
+
+TEST_F(UserMoveTest, ReadOnlyStopsTheUserButNotTheProgram) {
+    Cal.SetReadOnly(true);
+    Cal.Click(2, 4);
+    EXPECT_TRUE(Cal.KeyDown(gkRight, ksPlain));
+    Cal.MouseWheelDown();
+    EXPECT_TRUE(Cal.Shows(2010, 5, 12));
+    EXPECT_EQ((TPoint{Cal.Col(), Cal.Row()}), (TPoint{3, 3}));
+    EXPECT_EQ(Cal.Clicks, 3);
+    Cal.NextMonth();
+    EXPECT_TRUE(Cal.Shows(2010, 6, 12));
+    EXPECT_EQ(Cal.GetCellText(Cal.Col(), Cal.Row()), "12");
+    Cal.SetDay(20);
+    EXPECT_EQ(Cal.GetCellText(Cal.Col(), Cal.Row()), "20");
+}
+
+TEST_F(UserMoveTest, PageSizeFollowsTheRowsThatFit) {
+    Cal.SetBorderStyle(bsNone);
+    Cal.SetBounds(211, 4 * 31 + 30); // rows 1 to 4 fit: a page is 3 rows
+    Cal.Show(2010, 5, 2);
+    EXPECT_TRUE(Cal.KeyDown(gkPageDown, ksPlain));
+    EXPECT_EQ(Cal.Day(), 23);
+}
+
+} // namespace

@@ -1,0 +1,244 @@
+#include "ui/Grid.h"
+
+#include <algorithm>
+
+TCustomGrid::TCustomGrid(TGridHost* Host) : FHost(Host) {}
+
+void TCustomGrid::SetColCount(int Value) {
+    if (Value < 1 || Value == FColCount) return;
+    FColCount = Value;
+    FFixedCols = std::min(FFixedCols, Value - 1);
+    FCol = std::clamp(FCol, FFixedCols, Value - 1);
+    Invalidate();
+}
+
+void TCustomGrid::SetRowCount(int Value) {
+    if (Value < 1 || Value == FRowCount) return;
+    FRowCount = Value;
+    FFixedRows = std::min(FFixedRows, Value - 1);
+    FRow = std::clamp(FRow, FFixedRows, Value - 1);
+    Invalidate();
+}
+
+void TCustomGrid::SetFixedCols(int Value) {
+    if (Value < 0 || Value >= FColCount || Value == FFixedCols) return;
+    FFixedCols = Value;
+    FCol = std::max(FCol, Value);
+    Invalidate();
+}
+
+void TCustomGrid::SetFixedRows(int Value) {
+    if (Value < 0 || Value >= FRowCount || Value == FFixedRows) return;
+    FFixedRows = Value;
+    FRow = std::max(FRow, Value);
+    Invalidate();
+}
+
+void TCustomGrid::SetDefaultColWidth(int Value) {
+    FDefaultColWidth = std::max(Value, 0);
+    Invalidate();
+}
+
+void TCustomGrid::SetDefaultRowHeight(int Value) {
+    FDefaultRowHeight = std::max(Value, 0);
+    Invalidate();
+}
+
+void TCustomGrid::SetGridLineWidth(int Value) {
+    if (Value < 0 || Value == FGridLineWidth) return;
+    FGridLineWidth = Value;
+    Invalidate();
+}
+
+void TCustomGrid::SetOptions(TGridOptions Value) {
+    if (Value == FOptions) return;
+    FOptions = Value;
+    Invalidate();
+}
+
+void TCustomGrid::SetColor(TColor Value) {
+    if (Value == FColor) return;
+    FColor = Value;
+    Invalidate();
+}
+
+void TCustomGrid::SetFixedColor(TColor Value) {
+    if (Value == FFixedColor) return;
+    FFixedColor = Value;
+    Invalidate();
+}
+
+void TCustomGrid::SetFont(const TFont& Value) {
+    if (Value == FFont) return;
+    FFont = Value;
+    Invalidate();
+}
+
+void TCustomGrid::SetCtl3D(bool Value) {
+    if (Value == FCtl3D) return;
+    FCtl3D = Value;
+    Invalidate();
+}
+
+void TCustomGrid::SetBorderStyle(TBorderStyle Value) {
+    if (Value == FBorderStyle) return;
+    FBorderStyle = Value;
+    NotifySize();
+    Invalidate();
+}
+
+void TCustomGrid::SetBounds(int AWidth, int AHeight) {
+    if (AWidth == FWidth && AHeight == FHeight) return;
+    FWidth = AWidth;
+    FHeight = AHeight;
+    NotifySize();
+}
+
+int TCustomGrid::BorderWidth() const {
+    if (FBorderStyle == bsNone) return 0;
+    return FCtl3D ? 2 : 1;
+}
+
+// A line runs between columns when either vertical line option is on; likewise for rows.
+int TCustomGrid::ColGap() const {
+    return FOptions & (goFixedVertLine | goVertLine) ? FGridLineWidth : 0;
+}
+
+int TCustomGrid::RowGap() const {
+    return FOptions & (goFixedHorzLine | goHorzLine) ? FGridLineWidth : 0;
+}
+
+TRect TCustomGrid::CellRect(int ACol, int ARow) const {
+    if (ACol < 0 || ACol >= FColCount || ARow < 0 || ARow >= FRowCount) return {};
+    const int Left = ACol * (FDefaultColWidth + ColGap());
+    const int Top = ARow * (FDefaultRowHeight + RowGap());
+    return {Left, Top, Left + FDefaultColWidth, Top + FDefaultRowHeight};
+}
+
+// The line after a cell counts as part of the cell, so every pixel of the grid has a cell.
+void TCustomGrid::MouseToCell(int X, int Y, int& ACol, int& ARow) const {
+    const int ColPitch = FDefaultColWidth + ColGap();
+    const int RowPitch = FDefaultRowHeight + RowGap();
+    ACol = ARow = -1;
+    if (X < 0 || Y < 0 || ColPitch <= 0 || RowPitch <= 0) return;
+    if (X >= ClientWidth() || Y >= ClientHeight()) return;
+    const int C = X / ColPitch, R = Y / RowPitch;
+    if (C >= FColCount || R >= FRowCount) return;
+    ACol = C;
+    ARow = R;
+}
+
+void TCustomGrid::Invalidate() {
+    if (FHost) FHost->InvalidateRect({0, 0, ClientWidth(), ClientHeight()});
+}
+
+void TCustomGrid::InvalidateCell(int ACol, int ARow) {
+    if (FHost) FHost->InvalidateRect(CellRect(ACol, ARow));
+}
+
+bool TCustomGrid::TrySelect(int ACol, int ARow) {
+    if (!CanSelectCell(ACol, ARow)) return false;
+    if (ACol != FCol || ARow != FRow) {
+        InvalidateCell(FCol, FRow);
+        FCol = ACol;
+        FRow = ARow;
+        InvalidateCell(FCol, FRow);
+    }
+    return true;
+}
+
+void TCustomGrid::MoveCurrentCell(int ACol, int ARow) {
+    if (ACol < 0 || ACol >= FColCount || ARow < 0 || ARow >= FRowCount) return;
+    TrySelect(ACol, ARow);
+}
+
+bool TCustomGrid::CanSelectCell(int, int) {
+    return true;
+}
+
+void TCustomGrid::NotifyClick() {
+    if (OnClick) OnClick(this);
+}
+
+void TCustomGrid::Resize(int, int) {}
+
+void TCustomGrid::MouseDown(TMouseButton Button, TClickKind Kind, int X, int Y) {
+    if (Button != mbLeft) return;
+    if (Kind == ckDouble) {
+        // The second press of a double click neither moves nor leads to a click.
+        if (OnDblClick) OnDblClick(this);
+        return;
+    }
+    if (FHost && !FHost->Focused()) FHost->SetFocus();
+    int C, R;
+    MouseToCell(X, Y, C, R);
+    if (C < FFixedCols || R < FFixedRows) return;
+    FTracking = true;
+    TrySelect(C, R);
+}
+
+void TCustomGrid::MouseMove(int X, int Y) {
+    if (!FTracking) return;
+    int C, R;
+    MouseToCell(X, Y, C, R);
+    if (C < FFixedCols || R < FFixedRows || (C == FCol && R == FRow)) return;
+    TrySelect(C, R);
+}
+
+void TCustomGrid::MouseUp(TMouseButton Button, int, int) {
+    if (Button != mbLeft || !FTracking) return;
+    FTracking = false;
+    NotifyClick();
+}
+
+bool TCustomGrid::KeyDown(TGridKey Key, TKeyState State) {
+    int C = FCol, R = FRow;
+    // A page is the rows that fit below the fixed rows, less one, and at least one.
+    int Fit = 0;
+    for (int Y = FFixedRows * (FDefaultRowHeight + RowGap()), Row = FFixedRows; Row < FRowCount;
+         ++Row, Y += FDefaultRowHeight + RowGap())
+        if (Y + FDefaultRowHeight <= ClientHeight()) ++Fit;
+    const int Page = std::max(Fit - 1, 1);
+    switch (Key) {
+    case gkLeft:
+        --C;
+        break;
+    case gkRight:
+        ++C;
+        break;
+    case gkUp:
+        --R;
+        break;
+    case gkDown:
+        ++R;
+        break;
+    case gkHome:
+        C = FFixedCols;
+        if (State == ksCtrl) R = FFixedRows;
+        break;
+    case gkEnd:
+        C = FColCount - 1;
+        if (State == ksCtrl) R = FRowCount - 1;
+        break;
+    case gkPageUp:
+        R -= Page;
+        break;
+    case gkPageDown:
+        R += Page;
+        break;
+    default:
+        return false;
+    }
+    UserMoveTo(C, R);
+    return true;
+}
+
+// Keys and the wheel: a target that differs from the current cell is tried, and the click
+// follows whether or not the cell could be selected.
+void TCustomGrid::UserMoveTo(int ACol, int ARow) {
+    ACol = std::clamp(ACol, FFixedCols, FColCount - 1);
+    ARow = std::clamp(ARow, FFixedRows, FRowCount - 1);
+    if (ACol == FCol && ARow == FRow) return;
+    TrySelect(ACol, ARow);
+    NotifyClick();
+}

@@ -1,0 +1,156 @@
+#pragma once
+// The grid base: columns and rows of equal size, fixed rows and columns, grid lines, the
+// current cell and the user's moves of it. It knows no window system: its window (or a
+// test) forwards decoded mouse, key and size events and hands Paint a canvas, and the grid
+// asks back only through TGridHost.
+
+#include "common/Color.h"
+#include "ui/Canvas.h"
+#include "ui/Types.h"
+
+#include <cstdint>
+#include <functional>
+
+// The root of the controls, so that events can name their sender.
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// What the grid needs of the window that shows it.
+class TGridHost {
+public:
+    virtual ~TGridHost() = default;
+    virtual void InvalidateRect(const TRect& Rect) = 0; // in client coordinates
+    virtual void SetFocus() = 0;
+    virtual bool Focused() const = 0;
+};
+
+using TGridOptions = uint16_t;
+constexpr TGridOptions goFixedVertLine = 1 << 0;
+constexpr TGridOptions goFixedHorzLine = 1 << 1;
+constexpr TGridOptions goVertLine = 1 << 2;
+constexpr TGridOptions goHorzLine = 1 << 3;
+constexpr TGridOptions goRangeSelect = 1 << 4;
+constexpr TGridOptions goThumbTracking = 1 << 14;
+
+enum TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
+enum TBorderStyle : uint8_t { bsNone, bsSingle };
+enum TGridKey : uint8_t { gkLeft, gkRight, gkUp, gkDown, gkHome, gkEnd, gkPageUp, gkPageDown };
+enum TKeyState : uint8_t { ksPlain, ksCtrl };
+enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
+enum TClickKind : uint8_t { ckSingle, ckDouble };
+
+class TCustomGrid : public TObject {
+public:
+    explicit TCustomGrid(TGridHost* Host);
+    TCustomGrid(const TCustomGrid&) = delete;
+    TCustomGrid& operator=(const TCustomGrid&) = delete;
+
+    int ColCount() const { return FColCount; }
+    void SetColCount(int Value);
+    int RowCount() const { return FRowCount; }
+    void SetRowCount(int Value);
+    int FixedCols() const { return FFixedCols; }
+    void SetFixedCols(int Value);
+    int FixedRows() const { return FFixedRows; }
+    void SetFixedRows(int Value);
+    // Every column and row has the default size; a write repaints even when unchanged.
+    int DefaultColWidth() const { return FDefaultColWidth; }
+    void SetDefaultColWidth(int Value);
+    int DefaultRowHeight() const { return FDefaultRowHeight; }
+    void SetDefaultRowHeight(int Value);
+    int GridLineWidth() const { return FGridLineWidth; }
+    void SetGridLineWidth(int Value);
+    TScrollStyle ScrollBars() const { return FScrollBars; }
+    void SetScrollBars(TScrollStyle Value) { FScrollBars = Value; }
+    TGridOptions Options() const { return FOptions; }
+    void SetOptions(TGridOptions Value);
+    // With its own decoration off the grid leaves every pixel of a cell to PaintCell.
+    bool DefaultDrawing() const { return FDefaultDrawing; }
+    void SetDefaultDrawing(bool Value) { FDefaultDrawing = Value; }
+
+    TColor Color() const { return FColor; }
+    void SetColor(TColor Value);
+    TColor FixedColor() const { return FFixedColor; }
+    void SetFixedColor(TColor Value);
+    const TFont& Font() const { return FFont; }
+    void SetFont(const TFont& Value);
+    bool Ctl3D() const { return FCtl3D; }
+    void SetCtl3D(bool Value);
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle Value);
+
+    // Outer size; the client area is what the border leaves of it.
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    void SetBounds(int AWidth, int AHeight);
+    int ClientWidth() const { return FWidth - 2 * BorderWidth(); }
+    int ClientHeight() const { return FHeight - 2 * BorderWidth(); }
+
+    int Col() const { return FCol; }
+    int Row() const { return FRow; }
+    // The programmatic move: asks CanSelectCell, never scrolls, never notifies a click.
+    void MoveCurrentCell(int ACol, int ARow);
+
+    // The cell's rectangle in client coordinates; empty for a cell outside the grid.
+    TRect CellRect(int ACol, int ARow) const;
+    // The cell under a client point, (-1, -1) when there is none.
+    void MouseToCell(int X, int Y, int& ACol, int& ARow) const;
+    void Invalidate();
+
+    // The user's moves, decoded by the window.
+    void MouseDown(TMouseButton Button, TClickKind Kind, int X, int Y);
+    void MouseMove(int X, int Y);
+    void MouseUp(TMouseButton Button, int X, int Y);
+    // True when the key is one the grid moves by.
+    bool KeyDown(TGridKey Key, TKeyState State);
+    void MouseWheelDown() { UserMoveTo(FCol, FRow + 1); }
+    void MouseWheelUp() { UserMoveTo(FCol, FRow - 1); }
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+
+protected:
+    virtual bool CanSelectCell(int ACol, int ARow);
+    virtual void NotifyClick();
+    // The size notification: the client area is now ClientW by ClientH.
+    virtual void Resize(int ClientW, int ClientH);
+    // Tells the control its size as if the window had just changed it.
+    void NotifySize() { Resize(ClientWidth(), ClientHeight()); }
+
+    TGridHost* Host() const { return FHost; }
+
+private:
+    int BorderWidth() const;
+    int ColGap() const;
+    int RowGap() const;
+    void InvalidateCell(int ACol, int ARow);
+    bool TrySelect(int ACol, int ARow);
+    void UserMoveTo(int ACol, int ARow);
+
+    TGridHost* FHost;
+    int FColCount = 5;
+    int FRowCount = 5;
+    int FFixedCols = 1;
+    int FFixedRows = 1;
+    int FDefaultColWidth = 64;
+    int FDefaultRowHeight = 24;
+    int FGridLineWidth = 1;
+    TScrollStyle FScrollBars = ssBoth;
+    TGridOptions FOptions =
+        goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
+    bool FDefaultDrawing = true;
+    TColor FColor = clWindow;
+    TColor FFixedColor = clBtnFace;
+    TFont FFont;
+    bool FCtl3D = true;
+    TBorderStyle FBorderStyle = bsSingle;
+    int FWidth = 320;
+    int FHeight = 120;
+    int FCol = 1;
+    int FRow = 1;
+    bool FTracking = false; // the left button went down on a cell and is still down
+};

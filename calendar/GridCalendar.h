@@ -112,6 +112,7 @@ protected:
     bool CanSelectCell(int ACol, int ARow) override;
     void NotifyClick() override;
     void Resize(int ClientW, int ClientH) override;
+    void PaintCell(int ACol, int ARow, const TRect& Rect, TGridDrawState State) override;
 
     TDateSerial ShownDate = 0;
     int FirstCellDay = 0; // the day that cell (0, 1) stands for: -5..1

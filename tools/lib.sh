@@ -48,6 +48,10 @@ velmo_start_wine() {
   mkdir -p "$WINEPREFIX"
   wineserver -p </dev/null >/dev/null 2>&1 || true # already running is fine
   "$VELMO_ROOT/tools/wine-run" cmd /c exit
+  if [ ! -f "$WINEPREFIX/.velmo-fonts" ]; then
+    velmo_map_fonts
+    touch "$WINEPREFIX/.velmo-fonts"
+  fi
 }
 
 # Wine's 32-bit half is a 32-bit Linux program: some kernels (built without IA32
@@ -58,4 +62,16 @@ velmo_wine32_works() {
 
 velmo_stop_wine() {
   [ -n "${WINEPREFIX:-}" ] && wineserver -k >/dev/null 2>&1 || true
+}
+
+# The Japanese Windows font names, mapped onto the IPA fonts in the current prefix. Without
+# this, Wine falls back by character set and "ＭＳ Ｐゴシック" comes out in a fixed-pitch
+# face. The names reach Wine as UTF-8 arguments, hence the UTF-8 locale.
+velmo_map_fonts() {
+  local pair
+  for pair in 'ＭＳ Ｐゴシック=IPAPGothic' 'ＭＳ ゴシック=IPAGothic' 'MS PGothic=IPAPGothic' \
+              'MS Gothic=IPAGothic' 'MS UI Gothic=IPAPGothic'; do
+    LC_ALL=C.UTF-8 "$VELMO_ROOT/tools/wine-run" reg add 'HKCU\Software\Wine\Fonts\Replacements' \
+      /v "${pair%%=*}" /t REG_SZ /d "${pair#*=}" /f </dev/null >/dev/null 2>&1
+  done
 }

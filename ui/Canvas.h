@@ -61,6 +61,8 @@ public:
     virtual void CopyRect(const TRect& DestRect, TCanvas& Source, const TRect& SourceRect) = 0;
     // An off-screen bitmap of this canvas's kind, with a canvas of its own.
     virtual std::unique_ptr<TBitmap> CreateBitmap(int Width, int Height) = 0;
+    // The plain colour that Color draws as; a canvas that resolves nothing gives it back.
+    virtual TColor ResolveColor(TColor Color) const { return Color; }
 };
 
 class TBitmap {

@@ -110,10 +110,20 @@ public:
     void MouseWheelDown() { UserMoveTo(FCol, FRow + 1); }
     void MouseWheelUp() { UserMoveTo(FCol, FRow - 1); }
 
+    // Paints the part of the client area inside Clip: the grid lines, then the cells region
+    // by region, then the area that no cell covers.
+    void Paint(TCanvas& Canvas, const TRect& Clip);
+
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
 
 protected:
+    // Paints one cell into Rect (client coordinates) on Canvas(). With the base's own
+    // decoration off, every pixel of the cell comes from here.
+    virtual void PaintCell(int ACol, int ARow, const TRect& Rect, TGridDrawState State);
+    // The canvas of the paint in progress.
+    TCanvas& Canvas() const { return *FCanvas; }
+
     virtual bool CanSelectCell(int ACol, int ARow);
     virtual void NotifyClick();
     // The size notification: the client area is now ClientW by ClientH.
@@ -130,6 +140,10 @@ private:
     void InvalidateCell(int ACol, int ARow);
     bool TrySelect(int ACol, int ARow);
     void UserMoveTo(int ACol, int ARow);
+    void PaintLines(const TRect& Clip);
+    void PaintRegion(int Col0, int Col1, int Row0, int Row1, TGridDrawState Base,
+                     const TRect& Clip);
+    void FillIfVisible(const TRect& Rect, TColor Color, const TRect& Clip);
 
     TGridHost* FHost;
     int FColCount = 5;
@@ -153,4 +167,5 @@ private:
     int FCol = 1;
     int FRow = 1;
     bool FTracking = false; // the left button went down on a cell and is still down
+    TCanvas* FCanvas = nullptr;
 };

@@ -1,0 +1,375 @@
+#include "app/velmo_form.h"
+
+#include "ui/win32/Application.h"
+#include "ui/win32/Utf.h"
+
+#include <shellapi.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr uint8_t ANSI_CHARSET_ = 0;
+constexpr uint8_t SHIFTJIS_CHARSET_ = 128;
+
+TFont MakeFont(const char* Name, int Height, bool Bold, uint8_t Charset) {
+    return TFont{Name, Height, Bold, Charset, clWindowText};
+}
+
+} // namespace
+
+TVelmoForm::TVelmoForm()
+    : TForm(L"TVelmoForm", 215, 215), Panel_Form(this, 0, 0, 215, 215),
+      Panel_Top(&Panel_Form, 2, 2, 211, 30), Label_Year(&Panel_Top, 12, 7, 32, 18),
+      Button_Prev(&Panel_Top, 58, 6, 20, 20), Button_Next(&Panel_Top, 130, 6, 20, 20),
+      Button_Minimize(&Panel_Top, 166, 6, 20, 20), Button_Close(&Panel_Top, 187, 6, 20, 20),
+      CalendarWindow(&Panel_Form, 2, 36, 211, 177), Calendar(&CalendarWindow),
+      Label_Date(&Panel_Top, 81, 7, 45, 18), Bevel1(&Panel_Form, 2, 32, 211, 4) {
+    Caption = "Velmo";
+    Color = clBtnFace;
+    Font = MakeFont("ＭＳ Ｐゴシック", -12, false, SHIFTJIS_CHARSET_);
+    for (TControl* C : {static_cast<TControl*>(&Panel_Form), static_cast<TControl*>(&Panel_Top),
+                        static_cast<TControl*>(&Bevel1)}) {
+        C->Color = clBtnFace;
+        C->Font = Font;
+    }
+    OnCreate = [this](TObject* S) { FormCreate(S); };
+    OnShow = [this](TObject* S) { FormShow(S); };
+    OnClose = [this](TObject* S) { FormClose(S); };
+    OnDpiChanged = [this](TObject*) { FollowDpi(); };
+
+    Panel_Form.Name = "Panel_Form";
+    Panel_Form.BevelOuter = bvRaised;
+    Panel_Form.BevelInner = bvRaised;
+    Panel_Top.Name = "Panel_Top";
+    Panel_Top.BevelOuter = bvNone;
+    Panel_Top.OnMouseDown = [this](TObject* S, TMouseButton B, int X, int Y) {
+        Panel_TopMouseDown(S, B, X, Y);
+    };
+    Bevel1.Name = "Bevel1";
+
+    const TFont LabelFont = MakeFont("Arial", -15, true, ANSI_CHARSET_);
+    Label_Year.Name = "Label_Year";
+    Label_Year.Font = LabelFont;
+    Label_Year.AutoSize = true;
+    Label_Year.SetCaption("2001");
+    Label_Year.OnMouseUp = [this](TObject* S, TMouseButton B, int X, int Y) {
+        Label_YearMouseUp(S, B, X, Y);
+    };
+    Label_Date.Name = "Label_Date";
+    Label_Date.Font = LabelFont;
+    Label_Date.Alignment = taCenter;
+    Label_Date.SetCaption("Date");
+    Label_Date.OnMouseDown = Panel_Top.OnMouseDown;
+
+    BuildActions();
+    const struct {
+        TSpeedButton* Button;
+        const char* Name;
+        const char* Caption;
+        TAction* Action;
+    } Buttons[] = {
+        {&Button_Prev, "Button_Prev", "<", &Action_PrevMonth},
+        {&Button_Next, "Button_Next", ">", &Action_NextMonth},
+        {&Button_Minimize, "Button_Minimize", "_", &Action_Hide},
+        {&Button_Close, "Button_Close", "X", &Action_Close},
+    };
+    for (const auto& B : Buttons) {
+        B.Button->Name = B.Name;
+        B.Button->Caption = B.Caption;
+        B.Button->Action = B.Action;
+        B.Button->Font = MakeFont("Arial", -12, true, ANSI_CHARSET_);
+        B.Button->ShowHint = true;
+    }
+    BuildMenu();
+    MainPopup.Owner = nullptr; // set once the window exists
+    Application.AddActionList(&ActionList);
+    SetUpCalendar();
+}
+
+TVelmoForm::~TVelmoForm() = default;
+
+void TVelmoForm::BuildActions() {
+    using THandler = void (TVelmoForm::*)(TObject*);
+    const struct {
+        TAction* Action;
+        const char* Name;
+        const char* Category;
+        const char* Caption;
+        const char* Hint;
+        THandler OnExecute;
+        THandler OnUpdate;
+    } Actions[] = {
+        {&Action_About, "Action_About", "Window", "バージョン情報(&V)...", "",
+         &TVelmoForm::Action_AboutExecute, nullptr},
+        {&Action_Close, "Action_Close", "Window", "終了(&X)", "終了",
+         &TVelmoForm::Action_CloseExecute, nullptr},
+        {&Action_Hide, "Action_Hide", "Window", "カレンダーを隠す(&N)", "隠す",
+         &TVelmoForm::Action_HideExecute, &TVelmoForm::Action_HideUpdate},
+        {&Action_Today, "Action_Today", "Calendar", "今日の日付に移動(&T)", "今日の日付へ",
+         &TVelmoForm::Action_TodayExecute, nullptr},
+        {&Action_NextMonth, "Action_NextMonth", "Calendar", "次の月へ進む", "次の月へ",
+         &TVelmoForm::Action_NextMonthExecute, nullptr},
+        {&Action_PrevMonth, "Action_PrevMonth", "Calendar", "前の月へ戻る", "前の月へ",
+         &TVelmoForm::Action_PrevMonthExecute, nullptr},
+        {&Action_NextYear, "Action_NextYear", "Calendar", "次の年へ進む", "次の年へ",
+         &TVelmoForm::Action_NextYearExecute, nullptr},
+        {&Action_PrevYear, "Action_PrevYear", "Calendar", "前の年へ戻る", "前の年へ",
+         &TVelmoForm::Action_PrevYearExecute, nullptr},
+        {&Action_StayOnTop, "Action_StayOnTop", "Option", "最前面に表示(&S)", "",
+         &TVelmoForm::Action_StayOnTopExecute, nullptr},
+        {&Action_SetDate, "Action_SetDate", "Option", "日付と時刻の調整(&A)...", "",
+         &TVelmoForm::Action_SetDateExecute, nullptr},
+        {&Action_Show, "Action_Show", "Window", "カレンダーを表示(&N)", "表示",
+         &TVelmoForm::Action_ShowExecute, &TVelmoForm::Action_ShowUpdate},
+        {&Action_IntoDisplay, "Action_IntoDisplay", "Option", "画面の外に出ない(&I)", "",
+         &TVelmoForm::Action_IntoDisplayExecute, nullptr},
+    };
+    for (const auto& A : Actions) {
+        A.Action->Name = A.Name;
+        A.Action->Category = A.Category;
+        A.Action->Caption = A.Caption;
+        A.Action->Hint = A.Hint;
+        A.Action->OnExecute = [this, Handler = A.OnExecute](TObject* S) { (this->*Handler)(S); };
+        if (A.OnUpdate)
+            A.Action->OnUpdate = [this, Handler = A.OnUpdate](TObject* S) { (this->*Handler)(S); };
+        ActionList.Actions.push_back(A.Action);
+    }
+}
+
+void TVelmoForm::BuildMenu() {
+    MainPopup.Items = {
+        {"PM_GoToday", &Action_Today},
+        {"N8", nullptr},
+        {"PM_NextMonth", &Action_NextMonth},
+        {"PM_PrevMonth", &Action_PrevMonth},
+        {"PM_NextYear", &Action_NextYear},
+        {"PM_PrevYear", &Action_PrevYear},
+        {"N1", nullptr},
+        {"PM_Show", &Action_Show},
+        {"PM_Hide", &Action_Hide},
+        {"N20", nullptr},
+        {"PM_StayOnTop", &Action_StayOnTop},
+        {"PM_IntoDisplay", &Action_IntoDisplay},
+        {"PM_SetDate", &Action_SetDate},
+        {"N3", nullptr},
+        {"PM_About", &Action_About},
+        {"N2", nullptr},
+        {"PM_Exit", &Action_Close},
+    };
+}
+
+// The calendar's settings in the order they are stored: MaxYear before MinYear, and OnChange
+// only after both, so that a date the bounds move notifies nobody.
+void TVelmoForm::SetUpCalendar() {
+    CalendarWindow.Name = "Calendar";
+    CalendarWindow.SetGrid(&Calendar);
+    CalendarWindow.PopupMenu = &MainPopup;
+    CalendarWindow.ShowHint = true;
+    Calendar.SetBorderStyle(bsNone);
+    Calendar.SetColor(clBtnFace);
+    Calendar.SetFont(Font);
+    Calendar.SetDayName(dnEnglish);
+    Calendar.SetDefaultColWidth(30);
+    Calendar.SetDefaultRowHeight(25);
+    Calendar.SetFixedCell3D(false);
+    Calendar.SetFixedGridLine(false);
+    Calendar.SetGridLine(false);
+    Calendar.SetMaxYear(2035);
+    Calendar.SetMinYear(1970);
+    Calendar.SetSaturdayColor(clNavy);
+    Calendar.SetSelectedBGColor(clTeal);
+    Calendar.SetSelectedFontColor(clBlack);
+    Calendar.SetSelectedStyle(stNone);
+    Calendar.SetStartOfWeek(0);
+    Calendar.SetSundayColor(clMaroon);
+    Calendar.SetTodayBGColor(clGray);
+    Calendar.SetTodayFontColor(clBlack);
+    Calendar.OnChange = [this](TObject* S) { CalendarChange(S); };
+    Calendar.OnCheckHoliday = [this](bool& IsHoliday, int Y, int M, int D) {
+        CalendarCheckHoliday(IsHoliday, Y, M, D);
+    };
+}
+
+// Sizes that the grid holds in pixels follow the monitor's DPI; the rest scales in the form.
+void TVelmoForm::FollowDpi() {
+    Calendar.SetDefaultColWidth(Scale(30));
+    Calendar.SetDefaultRowHeight(Scale(25));
+    TFont Scaled = Font;
+    Scaled.Height = Scale(Font.Height);
+    Calendar.SetFont(Scaled);
+}
+
+void TVelmoForm::UpdateHeader() {
+    Label_Year.SetCaption(std::to_string(Calendar.Year()));
+    char Month[8];
+    std::snprintf(Month, sizeof Month, "%.2d", Calendar.Month());
+    Label_Date.SetCaption(Month);
+}
+
+void TVelmoForm::Action_AboutExecute(TObject*) {
+    Application.MessageBox("Velmo\r\n"
+                           "Version 1.10 (2002.07.31)\r\n"
+                           "\r\n"
+                           "A desk calendar with the Japanese national holidays.\r\n"
+                           "Made by the Velmo developers.\r\n"
+                           "Settings are kept in velmo.ini beside velmo.exe.",
+                           "バージョン情報", MB_OK | MB_ICONINFORMATION);
+}
+
+void TVelmoForm::Action_CloseExecute(TObject*) {
+    Close();
+}
+
+void TVelmoForm::Action_HideExecute(TObject*) {
+    Hide();
+}
+
+void TVelmoForm::Action_NextMonthExecute(TObject*) {
+    Calendar.NextMonth();
+    UpdateHeader();
+}
+
+void TVelmoForm::Action_PrevMonthExecute(TObject*) {
+    Calendar.PrevMonth();
+    UpdateHeader();
+}
+
+void TVelmoForm::Action_NextYearExecute(TObject*) {
+    Calendar.NextYear();
+    UpdateHeader();
+}
+
+void TVelmoForm::Action_PrevYearExecute(TObject*) {
+    Calendar.PrevYear();
+    UpdateHeader();
+}
+
+void TVelmoForm::Label_YearMouseUp(TObject* Sender, TMouseButton Button, int, int) {
+    if (Button == mbLeft)
+        Action_NextYearExecute(Sender);
+    else if (Button == mbRight)
+        Action_PrevYearExecute(Sender);
+}
+
+void TVelmoForm::FormCreate(TObject*) {
+    MainPopup.Owner = Handle();
+    LoadSettings();
+    Holiday = std::make_unique<TJpnHoliday>();
+    Holiday->SetMonth(Calendar.Year(), Calendar.Month());
+    Application.OnShowHint() = [this](std::string& HintStr, bool& CanShow, THintInfo& Info) {
+        AppShowHint(HintStr, CanShow, Info);
+    };
+    UpdateHeader();
+}
+
+void TVelmoForm::Panel_TopMouseDown(TObject*, TMouseButton Button, int, int) {
+    POINT Cursor;
+    GetCursorPos(&Cursor);
+    if (Button == mbLeft) {
+        // The system's own move loop, as if a caption bar had been grabbed; it returns when
+        // the button is released.
+        ReleaseCapture();
+        DefWindowProcW(Handle(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+        if (Action_IntoDisplay.Checked) KeepOnScreen();
+    } else if (Button == mbRight) {
+        MainPopup.Popup(Cursor.x, Cursor.y);
+    }
+}
+
+void TVelmoForm::Action_TodayExecute(TObject*) {
+    Calendar.SetDate(Today());
+    UpdateHeader();
+}
+
+void TVelmoForm::FormClose(TObject*) {
+    Holiday.reset();
+    SaveSettings();
+}
+
+void TVelmoForm::FormShow(TObject*) {
+    ShowWindow(Application.Handle(), SW_HIDE);
+}
+
+void TVelmoForm::Action_StayOnTopExecute(TObject*) {
+    Action_StayOnTop.Checked = !Action_StayOnTop.Checked;
+    SetWindowPos(Handle(), Action_StayOnTop.Checked ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void TVelmoForm::Action_ShowExecute(TObject*) {
+    BringToFront();
+}
+
+void TVelmoForm::Action_HideUpdate(TObject*) {
+    Action_Hide.Enabled = Visible();
+}
+
+void TVelmoForm::Action_ShowUpdate(TObject*) {
+    Action_Show.Enabled = !Visible();
+}
+
+// The settings program is started by its full path in the system folder, never found
+// through the search path; where there is no timedate.cpl, the system's own date and time
+// page opens instead.
+void TVelmoForm::Action_SetDateExecute(TObject*) {
+    wchar_t System[MAX_PATH];
+    const UINT Length = GetSystemDirectoryW(System, MAX_PATH);
+    if (Length == 0 || Length >= MAX_PATH) return;
+    const std::wstring Folder(System, Length);
+    if (GetFileAttributesW((Folder + L"\\timedate.cpl").c_str()) == INVALID_FILE_ATTRIBUTES) {
+        ShellExecuteW(nullptr, L"open", L"ms-settings:dateandtime", nullptr, nullptr, SW_SHOW);
+        return;
+    }
+    ShellExecuteW(nullptr, L"open", (Folder + L"\\rundll32.exe").c_str(),
+                  L"shell32.dll,Control_RunDLL timedate.cpl", L"", SW_SHOW);
+}
+
+void TVelmoForm::CalendarChange(TObject*) {
+    if (Holiday) Holiday->SetMonth(Calendar.Year(), Calendar.Month());
+}
+
+void TVelmoForm::CalendarCheckHoliday(bool& IsHoliday, int, int, int ADay) {
+    IsHoliday = Holiday && Holiday->IsHoliday(ADay);
+}
+
+void TVelmoForm::Action_IntoDisplayExecute(TObject*) {
+    Action_IntoDisplay.Checked = !Action_IntoDisplay.Checked;
+    if (Action_IntoDisplay.Checked) KeepOnScreen();
+}
+
+void TVelmoForm::AppShowHint(std::string& HintStr, bool& CanShow, THintInfo& HintInfo) {
+    if (HintInfo.HintControl != &Calendar) return;
+    int Col, Row;
+    Calendar.CellFromPoint(HintInfo.CursorPos.X, HintInfo.CursorPos.Y, Col, Row);
+    const std::string Text = Calendar.GetCellText(Col, Row);
+    if (Row == 0 || Text.empty() || !Holiday) {
+        CanShow = false;
+        return;
+    }
+    HintStr = Holiday->HolidayName(std::stoi(Text));
+    Calendar.GetCellRect(Col, Row, HintInfo.CursorRect);
+    if (HintStr.empty()) CanShow = false;
+}
+
+// The primary screen only; the right and bottom corrections come last, so a window larger
+// than the screen keeps its right and bottom edges on it.
+void TVelmoForm::KeepOnScreen() {
+    const int ScreenW = GetSystemMetrics(SM_CXSCREEN), ScreenH = GetSystemMetrics(SM_CYSCREEN);
+    int X = Left(), Y = Top();
+    if (X < 0) X = 0;
+    if (Y < 0) Y = 0;
+    if (X > ScreenW - Width()) X = ScreenW - Width();
+    if (Y > ScreenH - Height()) Y = ScreenH - Height();
+    if (X != Left() || Y != Top()) SetPosition(X, Y);
+}
+
+// Until the settings file is read the window opens centred, with both options off.
+void TVelmoForm::LoadSettings() {
+    SetPosition((GetSystemMetrics(SM_CXSCREEN) - Width()) / 2,
+                (GetSystemMetrics(SM_CYSCREEN) - Height()) / 2);
+    Action_StayOnTop.Checked = !false;
+    Action_StayOnTopExecute(this);
+}
+
+void TVelmoForm::SaveSettings() {}

@@ -1,0 +1,80 @@
+#pragma once
+// The calendar window: a header with the year, the month and four buttons over the month
+// grid, one popup menu of actions, dragging by the header, stay-on-top and keep-on-screen,
+// holiday names as hints. It owns the holiday table and keeps it on the shown month.
+
+#include "calendar/GridCalendar.h"
+#include "holiday/JpnHoliday.h"
+#include "ui/Hints.h"
+#include "ui/win32/Form.h"
+#include "ui/win32/GridWindow.h"
+#include "ui/win32/Menus.h"
+
+#include <memory>
+
+class TVelmoForm final : public TForm {
+public:
+    TVelmoForm();
+    ~TVelmoForm() override;
+
+    TPanel Panel_Form;
+    TPanel Panel_Top;
+    TLabel Label_Year;
+    TSpeedButton Button_Prev;
+    TSpeedButton Button_Next;
+    TSpeedButton Button_Minimize;
+    TSpeedButton Button_Close;
+    TActionList ActionList;
+    TAction Action_Hide;
+    TAction Action_Close;
+    TAction Action_About;
+    TPopupMenu MainPopup;
+    TAction Action_NextMonth;
+    TAction Action_PrevMonth;
+    TAction Action_NextYear;
+    TAction Action_PrevYear;
+    TAction Action_Today;
+    TAction Action_StayOnTop;
+    TAction Action_SetDate;
+    TAction Action_Show;
+    TGridWindow CalendarWindow; // the grid's window
+    TGridCalendar Calendar;
+    TLabel Label_Date;
+    TAction Action_IntoDisplay;
+    TBevel Bevel1;
+
+    void Action_AboutExecute(TObject* Sender);
+    void Action_CloseExecute(TObject* Sender);
+    void Action_HideExecute(TObject* Sender);
+    void Action_NextMonthExecute(TObject* Sender);
+    void Action_PrevMonthExecute(TObject* Sender);
+    void Action_NextYearExecute(TObject* Sender);
+    void Action_PrevYearExecute(TObject* Sender);
+    void Label_YearMouseUp(TObject* Sender, TMouseButton Button, int X, int Y);
+    void FormCreate(TObject* Sender);
+    void Panel_TopMouseDown(TObject* Sender, TMouseButton Button, int X, int Y);
+    void Action_TodayExecute(TObject* Sender);
+    void FormClose(TObject* Sender);
+    void FormShow(TObject* Sender);
+    void Action_StayOnTopExecute(TObject* Sender);
+    void Action_ShowExecute(TObject* Sender);
+    void Action_HideUpdate(TObject* Sender);
+    void Action_ShowUpdate(TObject* Sender);
+    void Action_SetDateExecute(TObject* Sender);
+    void CalendarChange(TObject* Sender);
+    void CalendarCheckHoliday(bool& IsHoliday, int AYear, int AMonth, int ADay);
+    void Action_IntoDisplayExecute(TObject* Sender);
+
+private:
+    void BuildActions();
+    void BuildMenu();
+    void SetUpCalendar();
+    void FollowDpi();
+    void UpdateHeader();
+    void AppShowHint(std::string& HintStr, bool& CanShow, THintInfo& HintInfo);
+    void KeepOnScreen();
+    void LoadSettings();
+    void SaveSettings();
+
+    std::unique_ptr<TJpnHoliday> Holiday;
+};

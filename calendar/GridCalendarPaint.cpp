@@ -1,0 +1,79 @@
+// How the calendar paints one cell: composed in a bitmap of the cell's size, copied onto the
+// control in one piece, then handed to OnDrawCell.
+
+#include "calendar/GridCalendar.h"
+
+#include <charconv>
+
+namespace {
+
+constexpr TTextFormat HorizontalFormat[] = {tfLeft, tfRight, tfCenter}; // by TCellAlign
+constexpr TTextFormat VerticalFormat[] = {tfTop, tfVCenter, tfBottom};  // by TCellValign
+
+// The cell text as a day number; 0 for a day name or an empty cell.
+int CellDay(const std::string& Text) {
+    int Day = 0;
+    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Day);
+    return Error == std::errc{} && End == Text.data() + Text.size() ? Day : 0;
+}
+
+} // namespace
+
+void TGridCalendar::PaintCell(int ACol, int ARow, const TRect& Rect, TGridDrawState State) {
+    TCanvas& Target = Canvas();
+    std::unique_ptr<TBitmap> Bitmap = Target.CreateBitmap(Rect.Width(), Rect.Height());
+    TCanvas& Cell = Bitmap->Canvas();
+    const TRect Box{0, 0, Rect.Width(), Rect.Height()};
+    Cell.Font = Font();
+
+    const std::string Text = GetCellText(ACol, ARow);
+    const int Day = CellDay(Text);
+    uint16_t TodayYear, TodayMonth, TodayDay;
+    SplitDate(Today(), TodayYear, TodayMonth, TodayDay);
+    const bool IsToday = Day == TodayDay && Month() == TodayMonth && Year() == TodayYear;
+    const bool Current = State & (gdSelected | gdFocused);
+    const bool Fixed = State & gdFixed;
+
+    TColor Background = Color();
+    if (Current && FSelectedStyle == stFill)
+        Background = FSelectedBGColor;
+    else if (Current && FSelectedStyle == stLine)
+        Background = Color();
+    else if (IsToday)
+        Background = FTodayBGColor;
+    else if (Fixed)
+        Background = FixedColor();
+    Cell.Brush = {Background, bsSolid};
+    Cell.FillRect(Box);
+
+    if (Ctl3D() && FFixedCell3D && Fixed) Cell.DrawRaisedInnerEdge(Box);
+    if (FSelectedStyle == stLine && Current) {
+        Cell.Brush.Color = FSelectedBGColor;
+        Cell.FrameRect(Box);
+    }
+    const TTextFormat Format =
+        HorizontalFormat[FCellAlign] | VerticalFormat[FCellValign] | tfSingleLine;
+
+    // Later rules win over earlier ones.
+    TColor TextColor = Font().Color;
+    if (IsToday) TextColor = FTodayFontColor;
+    const int Weekday = (FStartOfWeek + ACol) % 7;
+    if (Weekday == 0) TextColor = FSundayColor;
+    if (Weekday == 6) TextColor = FSaturdayColor;
+    if (OnCheckHoliday && !Fixed) {
+        bool Holiday = false;
+        OnCheckHoliday(Holiday, Year(), Month(), Day);
+        if (Holiday) TextColor = FHolidayColor;
+    }
+    if (Current) TextColor = FSelectedFontColor;
+    Cell.Font.Color = TextColor;
+
+    Cell.Brush.Style = bsClear;
+    // A cell under 5 pixels leaves no room inside its 2-pixel margin: no text at all.
+    const TRect TextBox = Box.Inflated(-2, -2);
+    if (!TextBox.IsEmpty()) Cell.DrawText(Text, TextBox, Format);
+    Target.CopyRect(Rect, Cell, Box);
+    Bitmap.reset();
+
+    if (OnDrawCell) OnDrawCell(this, ACol, ARow, Rect, State);
+}

@@ -1,0 +1,323 @@
+#include "holiday/JpnHoliday.h"
+#include "tests/unit/FixedToday.h"
+#include "tests/unit/calendar/PaintedCells.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
+
+namespace {
+
+// May 2019 from Sunday: day 1 at (3, 1); 3 to 6 May are holidays, 4 May a Saturday at (6, 1),
+// 5 May a Sunday at (0, 2); (0, 1) is empty. Today is Wednesday 15 May at (3, 3).
+class PaintTest : public ::testing::Test {
+protected:
+    PaintTest() : Today(2019, 5, 15) {
+        Cal.Show(2019, 5, 20); // the current cell is (1, 4)
+        Holidays.SetMonth(2019, 5);
+        Cal.OnCheckHoliday = [this](bool& IsHoliday, int Y, int M, int D) {
+            Asked.emplace_back(Y, M, D);
+            IsHoliday = Holidays.IsHoliday(D) && D != 0;
+        };
+    }
+    TPaint PaintAll() {
+        Canvas.ClearLog();
+        Asked.clear();
+        Cal.Paint(Canvas, {0, 0, Cal.ClientWidth(), Cal.ClientHeight()});
+        return ReadPaint(Cal, Canvas.Log());
+    }
+    // The settings that the main window gives its calendar.
+    void UseMainWindowSettings() {
+        Cal.SetBorderStyle(bsNone);
+        Cal.SetColor(clBtnFace);
+        Cal.SetDayName(dnEnglish);
+        Cal.SetDefaultRowHeight(25);
+        Cal.SetFixedCell3D(false);
+        Cal.SetFixedGridLine(false);
+        Cal.SetGridLine(false);
+        Cal.SetSundayColor(clMaroon);
+        Cal.SetSaturdayColor(clNavy);
+        Cal.SetSelectedStyle(stNone);
+        Cal.SetSelectedBGColor(clTeal);
+        Cal.SetSelectedFontColor(clBlack);
+        Cal.SetTodayBGColor(clGray);
+        Cal.SetTodayFontColor(clBlack);
+    }
+
+    FixedToday Today;
+    TFakeHost Host;
+    TCalendarProbe Cal{&Host};
+    TJpnHoliday Holidays;
+    TRecordingCanvas Canvas;
+    std::vector<std::tuple<int, int, int>> Asked;
+};
+
+TEST_F(PaintTest, HeaderCells) {
+    const TPaint P = PaintAll();
+    for (int C = 0; C < 7; ++C) {
+        const TPaintedCell& Cell = P.At(C, 0);
+        EXPECT_EQ(Cell.Background, clBtnFace) << C;
+        EXPECT_EQ(Cell.Text, Cal.GetCellText(C, 0)) << C;
+        EXPECT_EQ(Cell.TextColor, C == 0 ? clRed : C == 6 ? clBlue : clWindowText) << C;
+        EXPECT_TRUE(Cell.Edged) << C;
+    }
+    for (int R = 1; R < 7; ++R)
+        for (int C = 0; C < 7; ++C)
+            EXPECT_FALSE(P.At(C, R).Edged) << C << "," << R;
+    // Only the 42 day cells are asked about holidays.
+    EXPECT_EQ(Asked.size(), 42u);
+    Cal.SetCtl3D(false);
+    EXPECT_FALSE(PaintAll().At(2, 0).Edged);
+    Cal.SetCtl3D(true);
+    Cal.SetFixedCell3D(false);
+    EXPECT_FALSE(PaintAll().At(2, 0).Edged);
+}
+
+TEST_F(PaintTest, CellsOutsideTheMonth) {
+    const TPaint P = PaintAll();
+    const TPaintedCell& Empty = P.At(0, 1);
+    EXPECT_EQ(Empty.Background, clWindow);
+    EXPECT_EQ(Empty.Text, "");
+    int AskedWithZero = 0;
+    for (auto [Y, M, D] : Asked) {
+        EXPECT_EQ(Y, 2019);
+        EXPECT_EQ(M, 5);
+        AskedWithZero += D == 0;
+    }
+    EXPECT_EQ(AskedWithZero, 42 - 31);
+}
+
+TEST_F(PaintTest, TextColours) {
+    const TPaint P = PaintAll();
+    EXPECT_EQ(P.At(3, 3).Text, "15");
+    EXPECT_EQ(P.At(3, 3).Background, clWindow); // today keeps Color by default...
+    EXPECT_EQ(P.At(3, 3).TextColor, clWindowText);
+    EXPECT_EQ(P.At(6, 1).Text, "4");
+    EXPECT_EQ(P.At(6, 1).TextColor, clRed);        // a Saturday holiday
+    EXPECT_EQ(P.At(6, 2).TextColor, clBlue);       // 11 May, a Saturday
+    EXPECT_EQ(P.At(0, 3).TextColor, clRed);        // 12 May, a Sunday
+    EXPECT_EQ(P.At(1, 2).TextColor, clRed);        // 6 May, a substitute holiday
+    EXPECT_EQ(P.At(2, 2).TextColor, clWindowText); // 7 May
+    Cal.SetTodayBGColor(clGray);
+    Cal.SetTodayFontColor(clTeal);
+    Cal.SetHolidayColor(clNavy);
+    const TPaint Q = PaintAll();
+    EXPECT_EQ(Q.At(3, 3).Background, clGray);
+    EXPECT_EQ(Q.At(3, 3).TextColor, clTeal);
+    EXPECT_EQ(Q.At(6, 1).TextColor, clNavy);
+}
+
+TEST_F(PaintTest, TodayOnlyInTodaysMonthAndYear) {
+    Cal.SetTodayBGColor(clGray);
+    for (auto [Y, M] : {std::pair{2018, 5}, {2019, 6}, {2019, 4}}) {
+        Cal.Show(Y, M, 1);
+        const TPaint P = PaintAll();
+        for (const auto& [Where, Cell] : P.Cells)
+            EXPECT_NE(Cell.Background, clGray) << Y << "-" << M << " " << Cell.Text;
+    }
+}
+
+TEST_F(PaintTest, TodayOnASundayHoliday) {
+    FixedToday Sunday(2019, 5, 5);
+    Cal.SetTodayBGColor(clGray);
+    Cal.SetTodayFontColor(clTeal);
+    EXPECT_EQ(PaintAll().At(0, 2).Background, clGray);
+    EXPECT_EQ(PaintAll().At(0, 2).TextColor, clRed); // the holiday rule comes after Sunday
+    Cal.OnCheckHoliday = nullptr;
+    EXPECT_EQ(PaintAll().At(0, 2).TextColor, clRed); // now the Sunday colour
+    Cal.SetSundayColor(clMaroon);
+    EXPECT_EQ(PaintAll().At(0, 2).TextColor, clMaroon);
+}
+
+TEST_F(PaintTest, SelectedStyles) {
+    Cal.SetTodayBGColor(clGray);
+    // stFill: the current cell's own colours, also on today's cell.
+    TPaint P = PaintAll();
+    EXPECT_EQ(P.At(1, 4).Background, clHighlight);
+    EXPECT_EQ(P.At(1, 4).TextColor, clHighlightText);
+    Cal.SetDay(15);
+    P = PaintAll();
+    EXPECT_EQ(P.At(3, 3).Background, clHighlight);
+    EXPECT_EQ(P.At(3, 3).TextColor, clHighlightText);
+    // stLine: Color inside a frame, also on today's cell; no other cell framed.
+    Cal.SetSelectedStyle(stLine);
+    P = PaintAll();
+    EXPECT_EQ(P.At(3, 3).Background, clWindow);
+    EXPECT_TRUE(P.At(3, 3).Framed);
+    EXPECT_EQ(P.At(3, 3).FrameColor, clHighlight);
+    EXPECT_EQ(P.At(3, 3).TextColor, clHighlightText);
+    int Frames = 0;
+    for (const auto& [Where, Cell] : P.Cells)
+        Frames += Cell.Framed;
+    EXPECT_EQ(Frames, 1);
+    // stNone with the main window's colours: only black text marks the current cell.
+    UseMainWindowSettings();
+    Cal.SetDay(5); // a Sunday holiday
+    P = PaintAll();
+    EXPECT_EQ(P.At(0, 2).Background, clBtnFace);
+    EXPECT_EQ(P.At(0, 2).TextColor, clBlack);
+    EXPECT_FALSE(P.At(0, 2).Framed);
+    Cal.SetDay(15);
+    P = PaintAll();
+    EXPECT_EQ(P.At(3, 3).Background, clGray);
+    EXPECT_EQ(P.At(3, 3).TextColor, clBlack);
+    EXPECT_EQ(P.At(0, 2).TextColor, clRed);
+}
+
+TEST_F(PaintTest, StartOfWeekMovesTheWeekendColours) {
+    const struct {
+        TDayOfWeek StartOfWeek;
+        int SundayCol, SaturdayCol;
+    } Cases[] = {{0, 0, 6}, {1, 6, 5}, {6, 1, 0}};
+    Cal.OnCheckHoliday = nullptr;
+    for (const auto& C : Cases) {
+        Cal.SetStartOfWeek(C.StartOfWeek);
+        const TPaint P = PaintAll();
+        for (int Col = 0; Col < 7; ++Col)
+            for (int R : {0, 3}) {
+                const TColor Expected = Col == C.SundayCol                    ? clRed
+                                        : Col == C.SaturdayCol                ? clBlue
+                                        : R == 3 && P.At(Col, R).Text == "20" ? clHighlightText
+                                                                              : clWindowText;
+                EXPECT_EQ(P.At(Col, R).TextColor, Expected)
+                    << "start " << int(C.StartOfWeek) << " cell " << Col << "," << R;
+            }
+    }
+}
+
+TEST_F(PaintTest, TextFormats) {
+    const struct {
+        TCellAlign Align;
+        TCellValign Valign;
+        TTextFormat Format;
+    } Cases[] = {
+        {caLeftJustify, cvTop, 0x20},     {caLeftJustify, cvCenter, 0x24},
+        {caLeftJustify, cvBottom, 0x28},  {caRightJustify, cvTop, 0x22},
+        {caRightJustify, cvCenter, 0x26}, {caRightJustify, cvBottom, 0x2A},
+        {caCenter, cvTop, 0x21},          {caCenter, cvCenter, 0x25},
+        {caCenter, cvBottom, 0x29},
+    };
+    for (const auto& C : Cases) {
+        Cal.SetCellAlign(C.Align);
+        Cal.SetCellValign(C.Valign);
+        const TPaint P = PaintAll();
+        for (const auto& [Where, Cell] : P.Cells)
+            EXPECT_EQ(Cell.Format, C.Format) << int(C.Align) << "," << int(C.Valign);
+    }
+}
+
+TEST_F(PaintTest, EachCellIsOneBitmapCopiedOnce) {
+    const TPaint P = PaintAll();
+    EXPECT_EQ(P.Cells.size(), 49u);
+    for (const auto& [Where, Cell] : P.Cells) {
+        TRect Expected;
+        Cal.GetCellRect(Where.first, Where.second, Expected);
+        EXPECT_EQ(Cell.Rect, Expected);
+        EXPECT_TRUE(Cell.Released);
+        EXPECT_EQ(Cell.TextBrush, bsClear); // text without a background box
+        EXPECT_EQ(Cell.TextRect, (TRect{2, 2, Expected.Width() - 2, Expected.Height() - 2}));
+    }
+    // Nothing but lines and the uncovered area is drawn on the control itself.
+    for (const TCanvasCall& Call : P.OnControl)
+        EXPECT_EQ(Call.Kind, TCanvasCallKind::FillRect);
+}
+
+TEST_F(PaintTest, OnDrawCellComesAfterTheCellIsOnTheControl) {
+    int Calls = 0;
+    Cal.OnDrawCell = [&](TObject* Sender, int C, int R, const TRect& Rect, TGridDrawState S) {
+        ++Calls;
+        EXPECT_EQ(Sender, &Cal);
+        TRect Expected;
+        Cal.GetCellRect(C, R, Expected);
+        EXPECT_EQ(Rect, Expected);
+        EXPECT_EQ(S & gdFixed, R == 0 ? gdFixed : 0);
+        EXPECT_EQ(S & gdSelected, C == 1 && R == 4 ? gdSelected : 0);
+        const TCanvasLog& Log = Canvas.Log();
+        ASSERT_GE(Log.size(), 2u);
+        EXPECT_EQ(Log[Log.size() - 2].Kind, TCanvasCallKind::CopyRect);
+        EXPECT_EQ(Log[Log.size() - 2].Rect, Rect);
+        EXPECT_EQ(Log.back().Kind, TCanvasCallKind::ReleaseBitmap);
+    };
+    PaintAll();
+    EXPECT_EQ(Calls, 49);
+}
+
+TEST_F(PaintTest, FocusedFlagFollowsTheHost) {
+    TGridDrawState Seen = 0;
+    Cal.OnDrawCell = [&](TObject*, int C, int R, const TRect&, TGridDrawState S) {
+        if (C == 1 && R == 4) Seen = S;
+    };
+    PaintAll();
+    EXPECT_EQ(Seen, gdSelected);
+    Host.HasFocus = true;
+    PaintAll();
+    EXPECT_EQ(Seen, gdSelected | gdFocused);
+}
+
+TEST_F(PaintTest, OnlyCellsInTheClipArePainted) {
+    Canvas.ClearLog();
+    TRect Cell;
+    Cal.GetCellRect(2, 3, Cell);
+    Cal.Paint(Canvas, Cell);
+    const TPaint P = ReadPaint(Cal, Canvas.Log());
+    ASSERT_EQ(P.Cells.size(), 1u);
+    EXPECT_EQ(P.Cells.begin()->first, std::make_pair(2, 3));
+}
+
+// Lines come first, each cell with its line on the right and below; the area right of and
+// below the cells is filled last.
+TEST_F(PaintTest, LinesAndTheUncoveredArea) {
+    auto Fills = [&] {
+        std::vector<std::pair<TRect, TColor>> All;
+        for (const TCanvasCall& Call : PaintAll().OnControl)
+            All.emplace_back(Call.Rect, Call.Brush.Color);
+        return All;
+    };
+    // 7 columns of 30 and their lines make 217 of the 221 client pixels.
+    auto F = Fills();
+    ASSERT_EQ(F.size(), 7u * 2 + 7 + 2);
+    EXPECT_EQ(F[0], (std::pair{TRect{30, 0, 31, 31}, clBlack}));      // right of (0, 0)
+    EXPECT_EQ(F[1], (std::pair{TRect{30, 31, 31, 217}, clSilver}));   // right of (0, 1..6)
+    EXPECT_EQ(F[14], (std::pair{TRect{0, 30, 217, 31}, clBlack}));    // below the day names
+    EXPECT_EQ(F[15], (std::pair{TRect{0, 61, 217, 62}, clSilver}));   // below row 1
+    EXPECT_EQ(F[21], (std::pair{TRect{217, 0, 221, 221}, clWindow})); // right of the cells
+    EXPECT_EQ(F[22], (std::pair{TRect{0, 217, 217, 221}, clWindow})); // below them
+    EXPECT_EQ(Canvas.Log().front().Kind, TCanvasCallKind::FillRect);  // lines before cells
+
+    Cal.SetColor(clSilver);
+    F = Fills();
+    EXPECT_EQ(F[1].second, clGray);
+    EXPECT_EQ(F[0].second, clBlack);
+
+    Cal.SetColor(clWindow);
+    Cal.SetFixedGridLine(false); // the gaps stay, in the colour around them
+    F = Fills();
+    ASSERT_EQ(F.size(), 23u);
+    EXPECT_EQ(F[0].second, clBtnFace);
+    EXPECT_EQ(F[1].second, clSilver);
+    EXPECT_EQ(F[14].second, clBtnFace);
+
+    Cal.SetFixedGridLine(true);
+    Cal.SetGridLine(false);
+    F = Fills();
+    EXPECT_EQ(F[0].second, clBlack);
+    EXPECT_EQ(F[1].second, clWindow);
+
+    UseMainWindowSettings(); // no lines: cells abut, 210 x 175 of a 225 x 225 control
+    F = Fills();
+    ASSERT_EQ(F.size(), 2u);
+    EXPECT_EQ(F[0], (std::pair{TRect{210, 0, 225, 225}, clBtnFace}));
+    EXPECT_EQ(F[1], (std::pair{TRect{0, 175, 210, 225}, clBtnFace}));
+}
+
+TEST_F(PaintTest, NarrowCellsShowNoText) {
+    Cal.SetDefaultColWidth(4);
+    for (const auto& [Where, Cell] : PaintAll().Cells)
+        EXPECT_FALSE(Cell.HasText);
+    Cal.SetDefaultColWidth(5);
+    for (const auto& [Where, Cell] : PaintAll().Cells)
+        EXPECT_TRUE(Cell.HasText);
+}
+
+} // namespace

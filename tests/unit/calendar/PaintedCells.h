@@ -1,0 +1,82 @@
+#pragma once
+// Reads a recorded paint back as cells: what each cell's bitmap was filled with, which text
+// it drew in which colour and format, and whether it got a frame or a raised edge.
+
+#include "tests/unit/calendar/CalendarProbe.h"
+#include "ui/RecordingCanvas.h"
+
+#include <map>
+#include <optional>
+
+struct TPaintedCell {
+    TRect Rect; // where the bitmap was copied, in client coordinates
+    int BitmapId = -1;
+    std::optional<TColor> Background;
+    std::string Text;
+    bool HasText = false;
+    TColor TextColor = 0;
+    TTextFormat Format = 0;
+    TBrushStyle TextBrush = bsSolid;
+    TRect TextRect;
+    bool Framed = false;
+    TColor FrameColor = 0;
+    bool Edged = false;
+    bool Released = false;
+};
+
+struct TPaint {
+    std::map<std::pair<int, int>, TPaintedCell> Cells; // by (column, row)
+    TCanvasLog OnControl;                              // what was drawn on canvas 0 itself
+
+    const TPaintedCell& At(int ACol, int ARow) const { return Cells.at({ACol, ARow}); }
+};
+
+inline TPaint ReadPaint(const TGridCalendar& Cal, const TCanvasLog& Log) {
+    TPaint Paint;
+    std::map<int, TPaintedCell> ByBitmap;
+    for (const TCanvasCall& Call : Log) {
+        if (Call.Kind == TCanvasCallKind::ReleaseBitmap) {
+            ByBitmap[Call.BitmapId].Released = true;
+            continue;
+        }
+        if (Call.CanvasId == 0) {
+            if (Call.Kind != TCanvasCallKind::CopyRect) {
+                if (Call.Kind != TCanvasCallKind::CreateBitmap) Paint.OnControl.push_back(Call);
+                continue;
+            }
+            TPaintedCell& Cell = ByBitmap[Call.SourceId];
+            Cell.Rect = Call.Rect;
+            Cell.BitmapId = Call.SourceId;
+            continue;
+        }
+        TPaintedCell& Cell = ByBitmap[Call.CanvasId];
+        switch (Call.Kind) {
+        case TCanvasCallKind::FillRect:
+            Cell.Background = Call.Brush.Color;
+            break;
+        case TCanvasCallKind::FrameRect:
+            Cell.Framed = true;
+            Cell.FrameColor = Call.Brush.Color;
+            break;
+        case TCanvasCallKind::DrawRaisedInnerEdge:
+            Cell.Edged = true;
+            break;
+        case TCanvasCallKind::DrawText:
+            Cell.HasText = true;
+            Cell.Text = Call.Text;
+            Cell.TextColor = Call.Font.Color;
+            Cell.Format = Call.Format;
+            Cell.TextBrush = Call.Brush.Style;
+            Cell.TextRect = Call.Rect;
+            break;
+        default:
+            break;
+        }
+    }
+    for (auto& [Id, Cell] : ByBitmap) {
+        int C, R;
+        Cal.CellFromPoint(Cell.Rect.Left, Cell.Rect.Top, C, R);
+        Paint.Cells[{C, R}] = Cell;
+    }
+    return Paint;
+}

@@ -1,0 +1,124 @@
+#include "ui/Hints.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// A display with a clock of its own: Advance moves time on and fires the timer when due.
+class TFakeDisplay : public THintDisplay {
+public:
+    void StartHintTimer(int Ms) override { Due = Now + Ms; }
+    void StopHintTimer() override { Due = -1; }
+    void ShowHintText(const std::string& Text, TPoint) override { Shown.push_back(Text); }
+    void HideHintText() override { ++Hides; }
+
+    void Advance(THintMachine& M, int Ms) {
+        for (int I = 0; I < Ms; ++I) {
+            ++Now;
+            if (Due == Now) M.TimerFired();
+        }
+    }
+    int Now = 0;
+    int Due = -1;
+    std::vector<std::string> Shown;
+    int Hides = 0;
+};
+
+TObject Button, Grid;
+
+THintTarget ButtonAt(int X) {
+    return {&Button, "次の月へ", {X, 5}, {0, 0, 20, 20}, {100, 100}};
+}
+// A grid of 10-pixel cells whose even columns are holidays.
+THintTarget GridAt(int X) {
+    return {&Grid, "", {X, 5}, {0, 0, 70, 70}, {200, 100}};
+}
+
+class HintsTest : public ::testing::Test {
+protected:
+    HintsTest() {
+        Machine.OnShowHint = [this](std::string& Text, bool& CanShow, THintInfo& Info) {
+            ++Asked;
+            if (Info.HintControl != &Grid) return;
+            const int Cell = Info.CursorPos.X / 10;
+            Text = Cell % 2 == 0 ? "休日" + std::to_string(Cell) : "";
+            Info.CursorRect = {Cell * 10, 0, Cell * 10 + 10, 10};
+            CanShow = !Text.empty();
+        };
+    }
+    void Move(const THintTarget& T) {
+        Machine.CursorMoved(T, {T.ClientOrigin.X + T.ClientPos.X, T.ClientOrigin.Y + 5});
+    }
+    TFakeDisplay Display;
+    THintMachine Machine{Display};
+    int Asked = 0;
+};
+
+TEST_F(HintsTest, ShownAfterRestingAndHiddenAfterwards) {
+    Move(ButtonAt(3));
+    Display.Advance(Machine, 499);
+    EXPECT_TRUE(Display.Shown.empty());
+    Display.Advance(Machine, 1);
+    ASSERT_EQ(Display.Shown, std::vector<std::string>{"次の月へ"});
+    Display.Advance(Machine, 2499);
+    EXPECT_EQ(Display.Hides, 0);
+    Display.Advance(Machine, 1);
+    EXPECT_EQ(Display.Hides, 1);
+    Move(ButtonAt(10)); // resting on in the same control brings nothing back
+    Display.Advance(Machine, 3000);
+    EXPECT_EQ(Display.Shown.size(), 1u);
+    EXPECT_EQ(Asked, 1);
+}
+
+TEST_F(HintsTest, MovingRestartsTheRest) {
+    Move(ButtonAt(3));
+    Display.Advance(Machine, 300);
+    Move(ButtonAt(4));
+    Display.Advance(Machine, 300);
+    EXPECT_TRUE(Display.Shown.empty());
+    Display.Advance(Machine, 200);
+    EXPECT_EQ(Display.Shown.size(), 1u);
+}
+
+TEST_F(HintsTest, LeavingTheCursorRectangleReplacesAtOnce) {
+    Move(GridAt(5)); // cell 0, a holiday
+    Display.Advance(Machine, 500);
+    ASSERT_EQ(Display.Shown, std::vector<std::string>{"休日0"});
+    Move(GridAt(8)); // within the cell: nothing happens
+    EXPECT_EQ(Asked, 1);
+    Move(GridAt(25)); // cell 2, another holiday: replaced without a pause
+    EXPECT_EQ(Display.Shown, (std::vector<std::string>{"休日0", "休日2"}));
+    Move(GridAt(35)); // cell 3, no holiday: removed at once
+    EXPECT_EQ(Display.Hides, 1);
+    Display.Advance(Machine, 3000);
+    EXPECT_EQ(Display.Shown.size(), 2u);
+    Move(GridAt(45)); // cell 4 after no hint: the usual rest again
+    Display.Advance(Machine, 499);
+    EXPECT_EQ(Display.Shown.size(), 2u);
+    Display.Advance(Machine, 1);
+    EXPECT_EQ(Display.Shown.back(), "休日4");
+}
+
+TEST_F(HintsTest, NoHintWhereTheHookRefuses) {
+    Move(GridAt(15));
+    Display.Advance(Machine, 5000);
+    EXPECT_TRUE(Display.Shown.empty());
+    EXPECT_EQ(Asked, 1);
+}
+
+TEST_F(HintsTest, ClicksAndLeavingCancel) {
+    Move(ButtonAt(3));
+    Display.Advance(Machine, 500);
+    Machine.Cancel();
+    EXPECT_EQ(Display.Hides, 1);
+    EXPECT_FALSE(Machine.Showing());
+    Move(ButtonAt(3));
+    Display.Advance(Machine, 200);
+    Machine.CursorMoved(std::nullopt, {0, 0});
+    Display.Advance(Machine, 1000);
+    EXPECT_EQ(Display.Shown.size(), 1u);
+}
+
+} // namespace

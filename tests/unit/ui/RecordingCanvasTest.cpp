@@ -1,0 +1,69 @@
+#include "ui/RecordingCanvas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using enum TCanvasCallKind;
+
+struct TExpectedCall {
+    TCanvasCallKind Kind;
+    int CanvasId;
+    int OtherId; // BitmapId for bitmap entries, SourceId for CopyRect, else -1
+};
+
+TEST(RecordingCanvas, BitmapsTakeTheNextIdsShareTheLogAndRecordTheirRelease) {
+    TRecordingCanvas Canvas;
+    Canvas.Font.Name = "Arial";
+    {
+        auto Cell = Canvas.CreateBitmap(30, 20);
+        EXPECT_EQ(Cell->Canvas().Font, TFont{}) << "a new bitmap starts with a default font";
+        {
+            auto Inner = Cell->Canvas().CreateBitmap(5, 4);
+            Inner->Canvas().FillRect({0, 0, 5, 4});
+            Cell->Canvas().CopyRect({1, 1, 6, 5}, Inner->Canvas(), {0, 0, 5, 4});
+        }
+        Canvas.CopyRect({10, 10, 40, 30}, Cell->Canvas(), {0, 0, 30, 20});
+    }
+    auto Next = Canvas.CreateBitmap(1, 1);
+
+    const TExpectedCall Expected[] = {
+        {CreateBitmap, 0, 1},  {CreateBitmap, 1, 2}, {FillRect, 2, -1},     {CopyRect, 1, 2},
+        {ReleaseBitmap, 1, 2}, {CopyRect, 0, 1},     {ReleaseBitmap, 0, 1}, {CreateBitmap, 0, 3},
+    };
+    const TCanvasLog& Log = Canvas.Log();
+    ASSERT_EQ(Log.size(), std::size(Expected));
+    for (size_t I = 0; I < Log.size(); ++I) {
+        SCOPED_TRACE(I);
+        EXPECT_EQ(Log[I].Kind, Expected[I].Kind);
+        EXPECT_EQ(Log[I].CanvasId, Expected[I].CanvasId);
+        EXPECT_EQ(Log[I].Kind == CopyRect ? Log[I].SourceId : Log[I].BitmapId, Expected[I].OtherId);
+    }
+    EXPECT_EQ(Log[1].Width, 5);
+    EXPECT_EQ(Log[1].Height, 4);
+    EXPECT_EQ(Log[5].Rect, (TRect{10, 10, 40, 30}));
+    EXPECT_EQ(Log[5].SourceRect, (TRect{0, 0, 30, 20}));
+    EXPECT_EQ(CallsOnCanvas(Log, 1).size(), 3u);
+    EXPECT_EQ(CallsOfKind(Log, ReleaseBitmap).size(), 2u);
+}
+
+TEST(RecordingCanvas, KeepsTheStateOfEachCallAndItsColoursUnresolved) {
+    TRecordingCanvas Canvas;
+    Canvas.Font.Color = clHighlightText;
+    Canvas.Brush = {clBtnFace, bsClear};
+    Canvas.DrawText("日", {2, 2, 28, 18}, tfCenter | tfVCenter | tfSingleLine);
+    Canvas.Font.Color = clRed;
+    Canvas.Brush.Style = bsSolid;
+    Canvas.FrameRect({0, 0, 30, 20});
+
+    const TCanvasLog& Log = Canvas.Log();
+    ASSERT_EQ(Log.size(), 2u);
+    EXPECT_EQ(Log[0].Text, "日");
+    EXPECT_EQ(Log[0].Format, 0x25u);
+    EXPECT_EQ(Log[0].Font.Color, clHighlightText);
+    EXPECT_EQ(Log[0].Brush, (TBrush{clBtnFace, bsClear}));
+    EXPECT_EQ(Log[1].Font.Color, clRed);
+    EXPECT_EQ(Log[1].Brush, (TBrush{clBtnFace, bsSolid}));
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+#include "ui/Hints.h"
+
+void THintMachine::CursorMoved(const std::optional<THintTarget>& Target, TPoint Screen) {
+    // Inside the rectangle of the hint last asked for nothing changes: it stays shown, or
+    // stays away until the cursor leaves.
+    if (FHaveRect && Target && Target->Control == FRectControl && FRect.Contains(Screen)) return;
+    const bool WasShown = FState == hsShown;
+    FTarget = Target;
+    FScreen = Screen;
+    FHaveRect = false;
+    if (!Target) {
+        Cancel();
+        return;
+    }
+    if (WasShown) {
+        Evaluate(); // replaced at once, or removed
+        return;
+    }
+    FState = hsWaiting; // a move restarts the rest
+    FDisplay.StartHintTimer(ShowPause);
+}
+
+void THintMachine::TimerFired() {
+    if (FState == hsWaiting) {
+        Evaluate();
+    } else if (FState == hsShown) {
+        FDisplay.StopHintTimer();
+        FDisplay.HideHintText();
+        FState = hsSpent;
+    }
+}
+
+void THintMachine::Cancel() {
+    FDisplay.StopHintTimer();
+    if (FState == hsShown) FDisplay.HideHintText();
+    FState = hsIdle;
+    FHaveRect = false;
+}
+
+void THintMachine::Evaluate() {
+    const THintTarget& T = *FTarget;
+    std::string Text = T.Hint;
+    bool CanShow = true;
+    THintInfo Info{T.Control, T.ClientPos, T.ClientRect};
+    if (OnShowHint) OnShowHint(Text, CanShow, Info);
+    FHaveRect = true;
+    FRectControl = T.Control;
+    FRect = {Info.CursorRect.Left + T.ClientOrigin.X, Info.CursorRect.Top + T.ClientOrigin.Y,
+             Info.CursorRect.Right + T.ClientOrigin.X, Info.CursorRect.Bottom + T.ClientOrigin.Y};
+    if (CanShow && !Text.empty()) {
+        FDisplay.ShowHintText(Text, FScreen);
+        FState = hsShown;
+        FDisplay.StartHintTimer(HidePause);
+        return;
+    }
+    FDisplay.StopHintTimer();
+    if (FState == hsShown) FDisplay.HideHintText();
+    FState = hsSpent;
+}

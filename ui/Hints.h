@@ -1,0 +1,68 @@
+#pragma once
+// When hints appear and go: after the cursor has rested 500 ms on a control, for 2500 ms,
+// and at once in place of a shown hint when the cursor leaves the hint's cursor rectangle.
+// The window layer feeds it cursor moves and timer ticks and draws what it decides, so the
+// timing is tested without a window system.
+
+#include "ui/Grid.h"
+#include "ui/Types.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// What the show-hint hook may change about a hint that is about to appear.
+struct THintInfo {
+    TObject* HintControl = nullptr;
+    TPoint CursorPos; // in the control's client coordinates
+    TRect CursorRect; // likewise; the hint stays valid while the cursor is inside it
+};
+
+using TShowHintEvent = std::function<void(std::string& HintStr, bool& CanShow, THintInfo& Info)>;
+
+// The control under the cursor, as the window layer finds it.
+struct THintTarget {
+    TObject* Control = nullptr;
+    std::string Hint;    // the control's own hint
+    TPoint ClientPos;    // the cursor in client coordinates
+    TRect ClientRect;    // the control's client area
+    TPoint ClientOrigin; // where client (0, 0) lies on the screen
+};
+
+class THintDisplay {
+public:
+    virtual ~THintDisplay() = default;
+    virtual void StartHintTimer(int Milliseconds) = 0; // replaces a running one
+    virtual void StopHintTimer() = 0;
+    virtual void ShowHintText(const std::string& Text, TPoint ScreenPos) = 0;
+    virtual void HideHintText() = 0;
+};
+
+class THintMachine {
+public:
+    static constexpr int ShowPause = 500;
+    static constexpr int HidePause = 2500;
+
+    explicit THintMachine(THintDisplay& Display) : FDisplay(Display) {}
+
+    TShowHintEvent OnShowHint;
+
+    // The cursor moved to Screen, over Target (nullopt: over nothing that shows hints).
+    void CursorMoved(const std::optional<THintTarget>& Target, TPoint Screen);
+    void TimerFired();
+    // A click, or the cursor left our windows: the hint goes and nothing is pending.
+    void Cancel();
+    bool Showing() const { return FState == hsShown; }
+
+private:
+    enum TState : uint8_t { hsIdle, hsWaiting, hsShown, hsSpent };
+    void Evaluate();
+
+    THintDisplay& FDisplay;
+    TState FState = hsIdle;
+    std::optional<THintTarget> FTarget;
+    TPoint FScreen;
+    bool FHaveRect = false; // FRect belongs to the hint last asked for
+    TObject* FRectControl = nullptr;
+    TRect FRect; // in screen coordinates
+};

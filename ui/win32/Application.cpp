@@ -1,0 +1,122 @@
+#include "ui/win32/Application.h"
+
+#include "ui/win32/Form.h"
+#include "ui/win32/HintWindow.h"
+#include "ui/win32/Utf.h"
+
+TApplication Application;
+
+namespace {
+constexpr wchar_t AppClass[] = L"VelmoApplication";
+constexpr UINT_PTR HintTimer = 1;
+} // namespace
+
+TApplication::TApplication() = default;
+TApplication::~TApplication() {
+    FHintWindow.reset();
+    DestroyHandle();
+}
+
+void TApplication::Initialize() {
+    if (Handle()) return;
+    RegisterWindowClass(AppClass, 0, nullptr);
+    // Never shown: it only owns the forms, which keeps them off the taskbar.
+    CreateHandle(AppClass, Widen(FTitle).c_str(), WS_POPUP, WS_EX_TOOLWINDOW, RECT{0, 0, 0, 0},
+                 nullptr);
+}
+
+void TApplication::SetTitle(const std::string& Value) {
+    FTitle = Value;
+    if (Handle()) SetWindowTextW(Handle(), Widen(Value).c_str());
+}
+
+void TApplication::AddForm(TForm* Form) {
+    if (!FMainForm) FMainForm = Form;
+}
+
+int TApplication::Run() {
+    if (FMainForm) FMainForm->Show();
+    MSG Msg;
+    for (;;) {
+        while (PeekMessageW(&Msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (Msg.message == WM_QUIT) return static_cast<int>(Msg.wParam);
+            TranslateMessage(&Msg);
+            DispatchMessageW(&Msg);
+        }
+        Idle();
+        WaitMessage();
+    }
+}
+
+// When the queue runs dry the actions refresh their states, as long as the main form can
+// be seen and used.
+void TApplication::Idle() {
+    if (FMainForm && FMainForm->Visible() && IsWindowEnabled(FMainForm->Handle())) UpdateActions();
+}
+
+void TApplication::UpdateActions() {
+    bool Changed = false;
+    for (TActionList* List : FActionLists)
+        Changed |= List->UpdateActions();
+    if (Changed && FMainForm) FMainForm->Invalidate();
+}
+
+void TApplication::ShowException(const std::exception& Error) {
+    // A second error raised while the first box is up is not stacked on top of it.
+    if (FShowingError) return;
+    FShowingError = true;
+    MessageBox(Error.what(), FTitle, MB_OK | MB_ICONERROR);
+    FShowingError = false;
+}
+
+void TApplication::HandleException() {
+    try {
+        throw;
+    } catch (const std::exception& Error) {
+        ShowException(Error);
+    } catch (...) {
+        ShowException(std::runtime_error("Unknown error"));
+    }
+}
+
+int TApplication::MessageBox(const std::string& Text, const std::string& Caption, UINT Flags) {
+    CancelHint();
+    const HWND Owner = FMainForm && FMainForm->Visible() ? FMainForm->Handle() : Handle();
+    return MessageBoxW(Owner, Widen(Text).c_str(), Widen(Caption).c_str(), Flags);
+}
+
+void TApplication::HintCursorMoved(const std::optional<THintTarget>& Target) {
+    POINT Cursor;
+    GetCursorPos(&Cursor);
+    FHints.CursorMoved(Target, {Cursor.x, Cursor.y});
+}
+
+LRESULT TApplication::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
+    if (Msg == WM_TIMER && WParam == HintTimer) {
+        FHints.TimerFired();
+        return 0;
+    }
+    // Asked to end by the system or another program: close the main form like the user would.
+    if (Msg == WM_CLOSE) {
+        if (FMainForm) FMainForm->Close();
+        return 0;
+    }
+    return TWindow::WndProc(Msg, WParam, LParam);
+}
+
+void TApplication::StartHintTimer(int Milliseconds) {
+    SetTimer(Handle(), HintTimer, static_cast<UINT>(Milliseconds), nullptr);
+}
+
+void TApplication::StopHintTimer() {
+    KillTimer(Handle(), HintTimer);
+}
+
+void TApplication::ShowHintText(const std::string& Text, TPoint ScreenPos) {
+    if (!FHintWindow) FHintWindow = std::make_unique<THintWindow>();
+    FHintWindow->ShowText(Text, POINT{ScreenPos.X, ScreenPos.Y});
+}
+
+void TApplication::HideHintText() {
+    if (FHintWindow) FHintWindow->HideText();
+}

@@ -1,0 +1,186 @@
+#include "ui/win32/Controls.h"
+
+#include "ui/win32/Form.h"
+#include "ui/win32/GdiCanvas.h"
+#include "ui/win32/Utf.h"
+
+TControl::TControl(TControl* Parent, int Left, int Top, int Width, int Height)
+    : FParent(Parent), FDesigned{Left, Top, Left + Width, Top + Height} {
+    if (Parent) {
+        Parent->FChildren.push_back(this);
+        Color = Parent->Color;
+        Font = Parent->Font;
+    }
+}
+
+TForm* TControl::Form() {
+    TControl* Top = this;
+    while (Top->FParent)
+        Top = Top->FParent;
+    return dynamic_cast<TForm*>(Top);
+}
+
+// Edges rather than sizes are scaled, so controls that abut at 96 dpi abut at any DPI. The
+// form at the root counts from its own client area.
+void TControl::Layout(UINT Dpi) {
+    TRect Designed = FParent ? FDesigned : TRect{0, 0, FDesigned.Width(), FDesigned.Height()};
+    for (TControl* P = FParent; P && P->FParent; P = P->FParent) {
+        Designed.Left += P->FDesigned.Left;
+        Designed.Top += P->FDesigned.Top;
+        Designed.Right += P->FDesigned.Left;
+        Designed.Bottom += P->FDesigned.Top;
+    }
+    const auto S = [Dpi](int V) { return MulDiv(V, static_cast<int>(Dpi), 96); };
+    FBounds = {S(Designed.Left), S(Designed.Top), S(Designed.Right), S(Designed.Bottom)};
+    BoundsChanged();
+    for (TControl* Child : FChildren)
+        Child->Layout(Dpi);
+}
+
+void TControl::SetWidth96(int Width) {
+    if (FDesigned.Width() == Width) return;
+    Invalidate();
+    FDesigned.Right = FDesigned.Left + Width;
+    if (TForm* F = Form(); F && F->Handle()) Layout(F->Dpi());
+    Invalidate();
+}
+
+void TControl::Invalidate() {
+    if (TForm* F = Form()) F->InvalidateArea(FBounds);
+}
+
+HFONT TControl::ScaledFont(UINT Dpi) {
+    TFont Scaled = Font;
+    Scaled.Height = MulDiv(Font.Height, static_cast<int>(Dpi), 96);
+    if (!FFont || !(Scaled == FFontMade)) {
+        LOGFONTW Log{};
+        Log.lfHeight = Scaled.Height;
+        Log.lfWeight = Scaled.Bold ? FW_BOLD : FW_NORMAL;
+        Log.lfCharSet = Scaled.Charset;
+        Log.lfQuality = DEFAULT_QUALITY;
+        const std::wstring Face = Widen(Scaled.Name);
+        wcsncpy(Log.lfFaceName, Face.c_str(), LF_FACESIZE - 1);
+        FFont = TOwnedFont(CreateFontIndirectW(&Log));
+        FFontMade = Scaled;
+    }
+    return FFont.Get();
+}
+
+void TControl::Paint(HDC, UINT) {}
+
+void TControl::MouseDown(TMouseButton Button, int X, int Y) {
+    if (OnMouseDown) OnMouseDown(this, Button, X, Y);
+}
+
+void TControl::MouseUp(TMouseButton Button, int X, int Y) {
+    if (OnMouseUp) OnMouseUp(this, Button, X, Y);
+}
+
+namespace {
+
+RECT ToRECT(const TRect& R) {
+    return {R.Left, R.Top, R.Right, R.Bottom};
+}
+
+UINT EdgeFlags(TBevelCut Cut, UINT Raised, UINT Sunken) {
+    return Cut == bvRaised ? Raised : Cut == bvLowered ? Sunken : 0;
+}
+
+void FillColor(HDC DC, const RECT& R, TColor Color) {
+    const TOwnedBrush Brush(CreateSolidBrush(ColorToRGB(Color)));
+    FillRect(DC, &R, Brush.Get());
+}
+
+void DrawCaption(HDC DC, HFONT Font, const std::string& Text, RECT R, UINT Format, COLORREF Color) {
+    const TSelection Selected(DC, Font);
+    SetBkMode(DC, TRANSPARENT);
+    SetTextColor(DC, Color);
+    DrawTextW(DC, Widen(Text).c_str(), -1, &R, Format | DT_SINGLELINE);
+}
+
+} // namespace
+
+void TPanel::Paint(HDC DC, UINT) {
+    RECT R = ToRECT(BoundsRect());
+    FillColor(DC, R, Color);
+    if (BevelOuter != bvNone) {
+        DrawEdge(DC, &R, EdgeFlags(BevelOuter, BDR_RAISEDOUTER, BDR_SUNKENOUTER), BF_RECT);
+        InflateRect(&R, -1, -1);
+    }
+    if (BevelInner != bvNone)
+        DrawEdge(DC, &R, EdgeFlags(BevelInner, BDR_RAISEDINNER, BDR_SUNKENINNER), BF_RECT);
+}
+
+void TBevel::Paint(HDC DC, UINT) {
+    const TRect& B = BoundsRect();
+    FillColor(DC, {B.Left, B.Top, B.Right, B.Top + 1}, SystemColor(COLOR_BTNSHADOW));
+    FillColor(DC, {B.Left, B.Top + 1, B.Right, B.Top + 2}, SystemColor(COLOR_BTNHIGHLIGHT));
+}
+
+void TLabel::SetCaption(const std::string& Value) {
+    if (Value == FCaption) return;
+    FCaption = Value;
+    Invalidate();
+    TForm* F = Form();
+    if (!AutoSize || !F || !F->Handle()) return;
+    // Measured at 96 dpi, since the designed width is.
+    const HDC DC = GetDC(F->Handle());
+    SIZE Extent{};
+    {
+        const TSelection Selected(DC, ScaledFont(96));
+        const std::wstring Text = Widen(FCaption);
+        GetTextExtentPoint32W(DC, Text.c_str(), static_cast<int>(Text.size()), &Extent);
+    }
+    ReleaseDC(F->Handle(), DC);
+    SetWidth96(Extent.cx);
+}
+
+void TLabel::Paint(HDC DC, UINT Dpi) {
+    const UINT Format = DT_VCENTER | DT_NOPREFIX | (Alignment == taCenter ? DT_CENTER : DT_LEFT);
+    DrawCaption(DC, ScaledFont(Dpi), FCaption, ToRECT(BoundsRect()), Format,
+                ColorToRGB(Font.Color));
+}
+
+void TSpeedButton::Paint(HDC DC, UINT Dpi) {
+    RECT R = ToRECT(BoundsRect());
+    if (Enabled() && FDown && FHot)
+        DrawEdge(DC, &R, BDR_SUNKENOUTER, BF_RECT);
+    else if (Enabled() && (FHot || FDown))
+        DrawEdge(DC, &R, BDR_RAISEDINNER, BF_RECT);
+    if (FDown && FHot) OffsetRect(&R, 1, 1);
+    const std::string& Text = Caption.empty() && Action ? Action->Caption : Caption;
+    const UINT Format = DT_CENTER | DT_VCENTER | DT_NOPREFIX;
+    if (Enabled()) {
+        DrawCaption(DC, ScaledFont(Dpi), Text, R, Format, ColorToRGB(Font.Color));
+    } else { // the embossed look of a disabled control
+        OffsetRect(&R, 1, 1);
+        DrawCaption(DC, ScaledFont(Dpi), Text, R, Format, GetSysColor(COLOR_BTNHIGHLIGHT));
+        OffsetRect(&R, -1, -1);
+        DrawCaption(DC, ScaledFont(Dpi), Text, R, Format, GetSysColor(COLOR_BTNSHADOW));
+    }
+}
+
+void TSpeedButton::MouseDown(TMouseButton Button, int X, int Y) {
+    TControl::MouseDown(Button, X, Y);
+    if (Button != mbLeft || !Enabled()) return;
+    FDown = true;
+    Invalidate();
+}
+
+void TSpeedButton::MouseUp(TMouseButton Button, int X, int Y) {
+    TControl::MouseUp(Button, X, Y);
+    if (Button != mbLeft || !FDown) return;
+    FDown = false;
+    Invalidate();
+    if (FHot && Action) Action->Execute(); // released over the button: a click
+}
+
+void TSpeedButton::MouseEnter() {
+    FHot = true;
+    Invalidate();
+}
+
+void TSpeedButton::MouseLeave() {
+    FHot = false;
+    Invalidate();
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The controls of a form that need no window of their own: panels, a bevel line, labels and
+// flat buttons. The form lays them out from their 96-dpi figures, paints them all in one
+// off-screen pass, and routes the mouse to the one under the cursor.
+
+#include "ui/Actions.h"
+#include "ui/Canvas.h"
+#include "ui/Grid.h"
+#include "ui/win32/Handles.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class TForm;
+
+using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, int X, int Y)>;
+
+class TControl : public TObject {
+public:
+    // Left, Top, Width and Height at 96 dpi, relative to the parent's client area.
+    TControl(TControl* Parent, int Left, int Top, int Width, int Height);
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    TControl* Parent() const { return FParent; }
+    const std::vector<TControl*>& Children() const { return FChildren; }
+    TForm* Form();
+    // In pixels, in the form's client coordinates.
+    const TRect& BoundsRect() const { return FBounds; }
+    // Places the control and its children for the form's DPI.
+    void Layout(UINT Dpi);
+    void SetWidth96(int Width); // a new designed width, laid out at once
+    void Invalidate();
+
+    std::string Name;
+    std::string Hint;
+    bool ShowHint = false;
+    TColor Color = clBtnFace;
+    TFont Font; // its height is at 96 dpi
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+
+    virtual bool IsWindowed() const { return false; }
+    // A windowed control makes its window here, once the form has its own.
+    virtual void CreateWindowIn(HWND) {}
+    virtual std::string HintText() const { return Hint; }
+    virtual void Paint(HDC DC, UINT Dpi);
+    virtual void MouseDown(TMouseButton Button, int X, int Y);
+    virtual void MouseUp(TMouseButton Button, int X, int Y);
+    virtual void MouseEnter() {}
+    virtual void MouseLeave() {}
+
+protected:
+    virtual void BoundsChanged() {}
+    HFONT ScaledFont(UINT Dpi);
+
+private:
+    TControl* FParent;
+    std::vector<TControl*> FChildren;
+    TRect FDesigned; // 96 dpi, relative to the parent
+    TRect FBounds;
+    TFont FFontMade; // the font FFont was made from, at its pixel height
+    TOwnedFont FFont;
+};
+
+enum TBevelCut : uint8_t { bvNone, bvLowered, bvRaised };
+
+class TPanel : public TControl {
+public:
+    using TControl::TControl;
+    TBevelCut BevelOuter = bvRaised;
+    TBevelCut BevelInner = bvNone;
+    void Paint(HDC DC, UINT Dpi) override;
+};
+
+// A line along the top edge in the lowered style: a shadow line over a light one.
+class TBevel : public TControl {
+public:
+    using TControl::TControl;
+    void Paint(HDC DC, UINT Dpi) override;
+};
+
+enum TAlignment : uint8_t { taLeftJustify, taCenter };
+
+class TLabel : public TControl {
+public:
+    using TControl::TControl;
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& Value);
+    TAlignment Alignment = taLeftJustify;
+    bool AutoSize = false; // the width follows the text
+    void Paint(HDC DC, UINT Dpi) override;
+
+private:
+    std::string FCaption;
+};
+
+// A flat button: a raised look under the cursor, a sunken one while pressed. Its click,
+// enabled state and hint come from its action; its own caption replaces the action's.
+class TSpeedButton : public TControl {
+public:
+    using TControl::TControl;
+    std::string Caption;
+    TAction* Action = nullptr;
+    bool Enabled() const { return !Action || Action->Enabled; }
+    std::string HintText() const override { return Action ? Action->Hint : Hint; }
+    void Paint(HDC DC, UINT Dpi) override;
+    void MouseDown(TMouseButton Button, int X, int Y) override;
+    void MouseUp(TMouseButton Button, int X, int Y) override;
+    void MouseEnter() override;
+    void MouseLeave() override;
+
+private:
+    bool FHot = false;
+    bool FDown = false;
+};

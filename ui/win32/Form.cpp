@@ -1,0 +1,241 @@
+#include "ui/win32/Form.h"
+
+#include "ui/win32/Application.h"
+#include "ui/win32/GdiCanvas.h"
+#include "ui/win32/Utf.h"
+
+#include <windowsx.h>
+
+namespace {
+
+void CreateWindows(TControl& Control, HWND Parent) {
+    Control.CreateWindowIn(Parent);
+    for (TControl* Child : Control.Children())
+        CreateWindows(*Child, Parent);
+}
+
+} // namespace
+
+TForm::TForm(const wchar_t* ClassName, int ClientWidth, int ClientHeight)
+    : TControl(nullptr, 0, 0, ClientWidth, ClientHeight), FClassName(ClassName) {}
+
+TForm::~TForm() {
+    DestroyHandle();
+}
+
+void TForm::CreateForm() {
+    RegisterWindowClass(FClassName, 0, nullptr);
+    const TRect Designed = BoundsRect();
+    CreateHandle(FClassName, Widen(Caption).c_str(), WS_POPUP | WS_CLIPCHILDREN, 0,
+                 RECT{0, 0, Designed.Width(), Designed.Height()}, Application.Handle());
+    FDpi = WindowDpi(Handle());
+    Layout(FDpi);
+    const TRect& Bounds = BoundsRect();
+    SetWindowPos(Handle(), nullptr, 0, 0, Bounds.Width(), Bounds.Height(),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CreateWindows(*this, Handle());
+    if (OnDpiChanged) OnDpiChanged(this);
+    Application.AddForm(this);
+    if (OnCreate) OnCreate(this);
+}
+
+void TForm::Show() {
+    ShowWindow(Handle(), SW_SHOW);
+}
+
+void TForm::Hide() {
+    ShowWindow(Handle(), SW_HIDE);
+}
+
+void TForm::BringToFront() {
+    SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+void TForm::Close() {
+    if (FClosing || !Handle()) return;
+    FClosing = true;
+    // Nothing cancels the close; an error in OnClose is shown, and the program still ends,
+    // reporting the failure in its exit code.
+    int ExitCode = 0;
+    try {
+        if (OnClose) OnClose(this);
+    } catch (...) {
+        Application.HandleException();
+        ExitCode = 1;
+    }
+    const bool Main = Application.MainForm() == this;
+    DestroyHandle();
+    if (Main) Application.Terminate(ExitCode);
+}
+
+int TForm::Left() const {
+    RECT R{};
+    GetWindowRect(Handle(), &R);
+    return R.left;
+}
+
+int TForm::Top() const {
+    RECT R{};
+    GetWindowRect(Handle(), &R);
+    return R.top;
+}
+
+int TForm::Width() const {
+    RECT R{};
+    GetWindowRect(Handle(), &R);
+    return R.right - R.left;
+}
+
+int TForm::Height() const {
+    RECT R{};
+    GetWindowRect(Handle(), &R);
+    return R.bottom - R.top;
+}
+
+void TForm::SetPosition(int X, int Y) {
+    SetWindowPos(Handle(), nullptr, X, Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::InvalidateArea(const TRect& Rect) {
+    if (!Handle()) return;
+    const RECT R{Rect.Left, Rect.Top, Rect.Right, Rect.Bottom};
+    InvalidateRect(Handle(), &R, FALSE);
+}
+
+void TForm::PaintControls(HDC DC, TControl& Control) {
+    if (Control.IsWindowed()) return;
+    Control.Paint(DC, FDpi);
+    for (TControl* Child : Control.Children())
+        PaintControls(DC, *Child);
+}
+
+TControl* TForm::ControlAt(TControl& Within, TPoint P) {
+    const auto& Children = Within.Children();
+    for (auto It = Children.rbegin(); It != Children.rend(); ++It)
+        if (!(*It)->IsWindowed() && (*It)->BoundsRect().Contains(P)) return ControlAt(**It, P);
+    return &Within;
+}
+
+void TForm::SetHot(TControl* Control) {
+    if (Control == FHot) return;
+    if (FHot) FHot->MouseLeave();
+    FHot = Control;
+    if (FHot) FHot->MouseEnter();
+}
+
+void TForm::MouseButton(TMouseButton Button, bool Down, LPARAM LParam) {
+    const TPoint P{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
+    Application.CancelHint();
+    TControl* Target = ControlAt(*this, P);
+    if (Down && Button == mbLeft) {
+        // Captured first: the handler may release the capture to start a drag.
+        FCaptured = Target;
+        SetCapture(Handle());
+    } else if (!Down && Button == mbLeft && FCaptured) {
+        Target = std::exchange(FCaptured, nullptr);
+        ReleaseCapture();
+    }
+    const TRect& B = Target->BoundsRect();
+    if (Down)
+        Target->MouseDown(Button, P.X - B.Left, P.Y - B.Top);
+    else
+        Target->MouseUp(Button, P.X - B.Left, P.Y - B.Top);
+}
+
+void TForm::MouseMoved(LPARAM LParam) {
+    const TPoint P{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
+    if (!FTracking) {
+        TRACKMOUSEEVENT Track{
+            .cbSize = sizeof(Track), .dwFlags = TME_LEAVE, .hwndTrack = Handle(), .dwHoverTime = 0};
+        FTracking = TrackMouseEvent(&Track);
+    }
+    TControl* Control = ControlAt(*this, P);
+    SetHot(Control);
+    if (!Control->ShowHint) {
+        Application.HintCursorMoved(std::nullopt);
+        return;
+    }
+    const TRect& B = Control->BoundsRect();
+    POINT Origin{B.Left, B.Top};
+    ClientToScreen(Handle(), &Origin);
+    Application.HintCursorMoved(THintTarget{Control,
+                                            Control->HintText(),
+                                            {P.X - B.Left, P.Y - B.Top},
+                                            {0, 0, B.Width(), B.Height()},
+                                            {Origin.x, Origin.y}});
+}
+
+LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
+    LRESULT Result = 0;
+    if (OnMessage && OnMessage(Msg, WParam, LParam, Result)) return Result;
+    switch (Msg) {
+    case WM_PAINT: {
+        PAINTSTRUCT Paint;
+        const HDC DC = BeginPaint(Handle(), &Paint);
+        const TRect& Client = BoundsRect();
+        // One off-screen pass and one copy: nothing is ever seen half drawn.
+        TMemoryDC Memory(CreateCompatibleDC(DC));
+        TOwnedBitmap Bitmap(CreateCompatibleBitmap(DC, Client.Width(), Client.Height()));
+        {
+            TSelection Selected(Memory.Get(), Bitmap.Get());
+            PaintControls(Memory.Get(), *this);
+            const RECT& R = Paint.rcPaint;
+            BitBlt(DC, R.left, R.top, R.right - R.left, R.bottom - R.top, Memory.Get(), R.left,
+                   R.top, SRCCOPY);
+        }
+        EndPaint(Handle(), &Paint);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1; // every pixel is painted anyway
+    case WM_LBUTTONDOWN:
+        MouseButton(mbLeft, true, LParam);
+        return 0;
+    case WM_LBUTTONUP:
+        MouseButton(mbLeft, false, LParam);
+        return 0;
+    case WM_RBUTTONDOWN:
+        MouseButton(mbRight, true, LParam);
+        return 0;
+    case WM_RBUTTONUP:
+        MouseButton(mbRight, false, LParam);
+        return 0;
+    case WM_MBUTTONDOWN:
+        MouseButton(mbMiddle, true, LParam);
+        return 0;
+    case WM_MBUTTONUP:
+        MouseButton(mbMiddle, false, LParam);
+        return 0;
+    case WM_MOUSEMOVE:
+        MouseMoved(LParam);
+        return 0;
+    case WM_MOUSELEAVE:
+        FTracking = false;
+        SetHot(nullptr);
+        Application.HintCursorMoved(std::nullopt);
+        return 0;
+    case WM_CAPTURECHANGED:
+        // Someone else took the mouse (a drag by the header): no release will come.
+        if (FCaptured && reinterpret_cast<HWND>(LParam) != Handle()) FCaptured = nullptr;
+        return 0;
+    case WM_SHOWWINDOW:
+        if (WParam && OnShow) OnShow(this);
+        break;
+    case WM_CLOSE:
+        Close();
+        return 0;
+    case WM_DPICHANGED: {
+        FDpi = HIWORD(WParam);
+        const RECT& Suggested = *reinterpret_cast<const RECT*>(LParam);
+        SetWindowPos(Handle(), nullptr, Suggested.left, Suggested.top,
+                     Suggested.right - Suggested.left, Suggested.bottom - Suggested.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        Layout(FDpi);
+        if (OnDpiChanged) OnDpiChanged(this);
+        Invalidate();
+        return 0;
+    }
+    }
+    return TWindow::WndProc(Msg, WParam, LParam);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// A borderless top-level window with the controls of its layout. Windowless controls are
+// painted together off screen and copied in one piece; windowed ones (the grid) get their
+// own child windows. Figures are at 96 dpi and follow the monitor's DPI.
+
+#include "ui/win32/Controls.h"
+#include "ui/win32/Window.h"
+
+#include <functional>
+
+class TForm : public TControl, public TWindow {
+public:
+    // The window class names the form to other programs, such as tests looking for it.
+    TForm(const wchar_t* ClassName, int ClientWidth, int ClientHeight);
+    ~TForm() override;
+
+    // Creates the window, hidden and owned by the application, then runs OnCreate.
+    void CreateForm();
+    bool Visible() const { return Handle() && IsWindowVisible(Handle()); }
+    void Show();
+    void Hide();
+    // Runs OnClose and destroys the window; closing the main form ends the program.
+    void Close();
+    void BringToFront();
+
+    // The outer bounds in screen pixels.
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetLeft(int Value) { SetPosition(Value, Top()); }
+    void SetTop(int Value) { SetPosition(Left(), Value); }
+    void SetPosition(int X, int Y);
+
+    UINT Dpi() const { return FDpi; }
+    int Scale(int Value) const { return MulDiv(Value, static_cast<int>(FDpi), 96); }
+    void InvalidateArea(const TRect& Rect);
+    void Invalidate() { InvalidateArea({0, 0, 1 << 15, 1 << 15}); }
+
+    std::string Caption;
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnClose;
+    // After the form has taken its monitor's DPI: once at creation, before OnCreate, and
+    // after every change.
+    TNotifyEvent OnDpiChanged;
+    // Messages the program handles itself; true when it has.
+    std::function<bool(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result)> OnMessage;
+
+protected:
+    LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
+
+private:
+    void PaintControls(HDC DC, TControl& Control);
+    TControl* ControlAt(TControl& Within, TPoint P);
+    void MouseButton(TMouseButton Button, bool Down, LPARAM LParam);
+    void MouseMoved(LPARAM LParam);
+    void SetHot(TControl* Control);
+
+    const wchar_t* FClassName;
+    UINT FDpi = 96;
+    TControl* FHot = nullptr;      // under the cursor
+    TControl* FCaptured = nullptr; // pressed with the left button, until its release
+    bool FTracking = false;        // WM_MOUSELEAVE requested
+    bool FClosing = false;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// The child window that shows a grid: it turns mouse, key, wheel, focus and size messages
+// into the grid's portable calls, paints it through one path with a GDI canvas, and opens
+// the grid's popup menu on a right-button release.
+
+#include "ui/Grid.h"
+#include "ui/win32/Controls.h"
+#include "ui/win32/GdiCanvas.h"
+#include "ui/win32/Menus.h"
+#include "ui/win32/Window.h"
+
+#include <memory>
+
+class TGridWindow final : public TControl, public TWindow, public TGridHost {
+public:
+    using TControl::TControl;
+    ~TGridWindow() override { DestroyHandle(); }
+
+    void SetGrid(TCustomGrid* Grid) { FGrid = Grid; }
+    TPopupMenu* PopupMenu = nullptr;
+
+    bool IsWindowed() const override { return true; }
+    void CreateWindowIn(HWND Parent) override;
+    void InvalidateRect(const TRect& Rect) override;
+    void SetFocus() override;
+    bool Focused() const override;
+
+protected:
+    void BoundsChanged() override;
+    LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
+
+private:
+    void PaintOn(HDC DC, const TRect& Clip);
+    void HintAt(int X, int Y);
+    bool Key(WPARAM Key);
+
+    TCustomGrid* FGrid = nullptr;
+    std::shared_ptr<TGdiFontCache> FFonts = std::make_shared<TGdiFontCache>();
+    int FWheel = 0; // wheel movement not yet a whole step
+    bool FTracking = false;
+};

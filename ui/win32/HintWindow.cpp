@@ -1,0 +1,65 @@
+#include "ui/win32/HintWindow.h"
+
+#include "ui/win32/Utf.h"
+
+namespace {
+constexpr wchar_t HintClass[] = L"VelmoHint";
+constexpr int Margin = 2;
+} // namespace
+
+THintWindow::THintWindow() {
+    RegisterWindowClass(HintClass, CS_SAVEBITS, nullptr);
+    NONCLIENTMETRICSW Metrics{};
+    Metrics.cbSize = sizeof(Metrics);
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(Metrics), &Metrics, 0);
+    FFont = TOwnedFont(CreateFontIndirectW(&Metrics.lfStatusFont));
+    CreateHandle(HintClass, L"", WS_POPUP | WS_BORDER,
+                 WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, RECT{0, 0, 1, 1}, nullptr);
+}
+
+void THintWindow::ShowText(const std::string& Text, POINT Cursor) {
+    FText = Widen(Text);
+    const HDC DC = GetDC(Handle());
+    RECT Box{0, 0, 0, 0};
+    {
+        TSelection Font(DC, FFont.Get());
+        DrawTextW(DC, FText.c_str(), -1, &Box, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    ReleaseDC(Handle(), DC);
+    // Below the cursor's hot spot, as far as a cursor is high, and kept on the screen.
+    const int W = Box.right + 2 * Margin + 2, H = Box.bottom + 2 * Margin + 2;
+    int X = Cursor.x, Y = Cursor.y + GetSystemMetrics(SM_CYCURSOR) * 2 / 3;
+    X = std::min(X, GetSystemMetrics(SM_CXSCREEN) - W);
+    if (Y + H > GetSystemMetrics(SM_CYSCREEN)) Y = Cursor.y - H - 2;
+    SetWindowPos(Handle(), HWND_TOPMOST, X, Y, W, H, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void THintWindow::HideText() {
+    ShowWindow(Handle(), SW_HIDE);
+}
+
+LRESULT THintWindow::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
+    switch (Msg) {
+    case WM_PAINT: {
+        PAINTSTRUCT Paint;
+        const HDC DC = BeginPaint(Handle(), &Paint);
+        RECT Client;
+        GetClientRect(Handle(), &Client);
+        FillRect(DC, &Client, GetSysColorBrush(COLOR_INFOBK));
+        TSelection Font(DC, FFont.Get());
+        SetBkMode(DC, TRANSPARENT);
+        SetTextColor(DC, GetSysColor(COLOR_INFOTEXT));
+        InflateRect(&Client, -Margin, -Margin);
+        DrawTextW(DC, FText.c_str(), -1, &Client, DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
+        Font.Restore();
+        EndPaint(Handle(), &Paint);
+        return 0;
+    }
+    case WM_MOUSEACTIVATE:
+        return MA_NOACTIVATE;
+    case WM_NCHITTEST:
+        return HTTRANSPARENT;
+    }
+    return TWindow::WndProc(Msg, WParam, LParam);
+}

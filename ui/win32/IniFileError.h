@@ -1,0 +1,10 @@
+#pragma once
+// A settings write that the system refused. Its own type, so the close of the main window
+// can tell it from other faults; the message is UTF-8 and names the file.
+
+#include <stdexcept>
+
+class EIniFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};

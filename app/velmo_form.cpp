@@ -12,6 +12,21 @@ namespace {
 constexpr uint8_t ANSI_CHARSET_ = 0;
 constexpr uint8_t SHIFTJIS_CHARSET_ = 128;
 
+// "velmo.ini" in the folder of the exe.
+std::string DefaultSettingsFile() {
+    std::wstring Path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD Length =
+            GetModuleFileNameW(nullptr, Path.data(), static_cast<DWORD>(Path.size()));
+        if (Length < Path.size()) {
+            Path.resize(Length);
+            break;
+        }
+        Path.resize(Path.size() * 2); // a long path: try a larger buffer
+    }
+    return Narrow(Path.substr(0, Path.find_last_of(L"\\/") + 1)) + "velmo.ini";
+}
+
 TFont MakeFont(const char* Name, int Height, bool Bold, uint8_t Charset) {
     return TFont{Name, Height, Bold, Charset, clWindowText};
 }
@@ -37,6 +52,10 @@ TVelmoForm::TVelmoForm()
     OnShow = [this](TObject* S) { FormShow(S); };
     OnClose = [this](TObject* S) { FormClose(S); };
     OnDpiChanged = [this](TObject*) { FollowDpi(); };
+    OnMessage = [this](UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
+        return FormMessage(Msg, W, L, Result);
+    };
+    SettingsFile = DefaultSettingsFile();
 
     Panel_Form.Name = "Panel_Form";
     Panel_Form.BevelOuter = bvRaised;
@@ -260,7 +279,9 @@ void TVelmoForm::FormCreate(TObject*) {
     Application.OnShowHint() = [this](std::string& HintStr, bool& CanShow, THintInfo& Info) {
         AppShowHint(HintStr, CanShow, Info);
     };
+    AddTrayIcon();
     UpdateHeader();
+    ArmMidnightTimer();
 }
 
 void TVelmoForm::Panel_TopMouseDown(TObject*, TMouseButton Button, int, int) {
@@ -283,6 +304,7 @@ void TVelmoForm::Action_TodayExecute(TObject*) {
 }
 
 void TVelmoForm::FormClose(TObject*) {
+    DeleteTrayIcon();
     Holiday.reset();
     SaveSettings();
 }
@@ -363,13 +385,3 @@ void TVelmoForm::KeepOnScreen() {
     if (Y > ScreenH - Height()) Y = ScreenH - Height();
     if (X != Left() || Y != Top()) SetPosition(X, Y);
 }
-
-// Until the settings file is read the window opens centred, with both options off.
-void TVelmoForm::LoadSettings() {
-    SetPosition((GetSystemMetrics(SM_CXSCREEN) - Width()) / 2,
-                (GetSystemMetrics(SM_CYSCREEN) - Height()) / 2);
-    Action_StayOnTop.Checked = !false;
-    Action_StayOnTopExecute(this);
-}
-
-void TVelmoForm::SaveSettings() {}

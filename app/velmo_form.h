@@ -8,9 +8,19 @@
 #include "ui/Hints.h"
 #include "ui/win32/Form.h"
 #include "ui/win32/GridWindow.h"
+#include "ui/win32/Handles.h"
 #include "ui/win32/Menus.h"
 
+#include <shellapi.h>
+
 #include <memory>
+#include <string>
+
+struct TIconTraits {
+    static bool IsValid(HICON Icon) { return Icon != nullptr; }
+    static void Adopted() {}
+    static void Release(HICON Icon) { DestroyIcon(Icon); }
+};
 
 class TVelmoForm final : public TForm {
 public:
@@ -64,6 +74,12 @@ public:
     void CalendarChange(TObject* Sender);
     void CalendarCheckHoliday(bool& IsHoliday, int AYear, int AMonth, int ADay);
     void Action_IntoDisplayExecute(TObject* Sender);
+    void WMTrayIcon(LPARAM LParam);
+
+    // The icon's callback message.
+    static constexpr UINT WM_TRAYICON = WM_USER + 100;
+    // "velmo.ini" beside the exe; tests point it elsewhere before the window is created.
+    std::string SettingsFile;
 
 private:
     void BuildActions();
@@ -75,6 +91,14 @@ private:
     void KeepOnScreen();
     void LoadSettings();
     void SaveSettings();
+    void AddTrayIcon();
+    void DeleteTrayIcon();
+    bool FormMessage(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result);
+    void ArmMidnightTimer();
 
+    NOTIFYICONDATAW TrayIconData{};
+    TOwnedHandle<HICON, TIconTraits> TrayIcon;
+    bool TrayIconAdded = false;
+    UINT TaskbarCreated = 0;
     std::unique_ptr<TJpnHoliday> Holiday;
 };

@@ -2,6 +2,9 @@
 # keeps one Wine prefix and wineserver for the run.
 
 VELMO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# The build trees and the Wine prefix live here; a second checkout of the build can be kept
+# apart with VELMO_BUILD=/some/folder.
+VELMO_BUILD=${VELMO_BUILD:-$VELMO_ROOT/build}
 VELMO_PACKAGES=(
   cmake g++ make googletest libbenchmark-dev clang-format
   g++-mingw-w64-i686-posix mingw-w64-i686-dev binutils-mingw-w64-i686
@@ -30,7 +33,7 @@ velmo_install_packages() {
 
 # native: the host compiler; win32: the shipped 32-bit exe; win64: the same as a 64-bit exe.
 velmo_build() { # velmo_build native|win32|win64
-  local tree=$VELMO_ROOT/build/$1 args=(-DCMAKE_BUILD_TYPE=Release)
+  local tree=$VELMO_BUILD/$1 args=(-DCMAKE_BUILD_TYPE=Release)
   case $1 in
     win32) args+=(-DCMAKE_TOOLCHAIN_FILE="$VELMO_ROOT/cmake/mingw-i686.cmake") ;;
     win64) args+=(-DCMAKE_TOOLCHAIN_FILE="$VELMO_ROOT/cmake/mingw-x86_64.cmake") ;;
@@ -42,7 +45,7 @@ velmo_build() { # velmo_build native|win32|win64
 # One prefix for the builds, and a persistent wineserver for the run: each Windows
 # program then starts in about 0.1 s instead of nearly a second.
 velmo_start_wine() {
-  export WINEPREFIX=$VELMO_ROOT/build/wineprefix
+  export WINEPREFIX=$VELMO_BUILD/wineprefix
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
   mkdir -p "$WINEPREFIX"
@@ -74,4 +77,45 @@ velmo_map_fonts() {
     LC_ALL=C.UTF-8 "$VELMO_ROOT/tools/wine-run" reg add 'HKCU\Software\Wine\Fonts\Replacements' \
       /v "${pair%%=*}" /t REG_SZ /d "${pair#*=}" /f </dev/null >/dev/null 2>&1
   done
+}
+
+# A screen of our own, so that what the tests see does not depend on the user's: Xvfb on a
+# free display number (it picks one itself and tells us through -displayfd) with openbox,
+# since without a window manager a topmost window does not stay above later ones and every
+# hide stalls. Exports DISPLAY; velmo_stop_display ends both by their PIDs.
+velmo_start_display() {
+  local number_file tries
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" </dev/null >/dev/null 2>&1 &
+  VELMO_XVFB_PID=$!
+  # The number is written once the server takes connections.
+  for ((tries = 0; tries < 200; tries++)); do
+    [ -s "$number_file" ] && break
+    kill -0 "$VELMO_XVFB_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  if [ ! -s "$number_file" ]; then
+    rm -f "$number_file"
+    echo "velmo: Xvfb did not start" >&2
+    return 1
+  fi
+  export DISPLAY=:$(head -n1 "$number_file")
+  rm -f "$number_file"
+  openbox </dev/null >/dev/null 2>&1 &
+  VELMO_OPENBOX_PID=$!
+  # openbox announces itself on the root window once it manages windows.
+  for ((tries = 0; tries < 200; tries++)); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  echo "velmo: openbox did not start on $DISPLAY" >&2
+  return 1
+}
+
+velmo_stop_display() {
+  local pid
+  for pid in ${VELMO_OPENBOX_PID:-} ${VELMO_XVFB_PID:-}; do
+    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
+  done
+  VELMO_OPENBOX_PID= VELMO_XVFB_PID=
 }

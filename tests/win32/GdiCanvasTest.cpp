@@ -287,11 +287,15 @@ TEST(GdiCanvasState, LeavesTheCallersDCAsItFoundIt) {
 
 // Every handle a cell made is gone once the cell is: asked of GDI itself, and of our own
 // count. Wine's GetGuiResources reports no GDI objects; where it does report, it must balance.
-TEST(GdiCanvasResources, ThousandCellsMakeTwoFontsAndLeakNothing) {
+// Cells of one size share one surface and each font is made once for the paint; when the
+// canvas goes, so does everything it made.
+TEST(GdiCanvasResources, ThousandCellsMakeTwoFontsOneSurfaceAndLeakNothing) {
     TDibSurface Surface(60, 40);
     const int LiveBefore = GdiLiveObjects();
     const DWORD GuiBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
     std::set<HGDIOBJ> FontsSeen;
+    HDC CellDC = nullptr;
+    HGDIOBJ CellPixels = nullptr;
     {
         TGdiCanvas Canvas(Surface.DC());
         TFont Fonts[2];
@@ -313,15 +317,21 @@ TEST(GdiCanvasResources, ThousandCellsMakeTwoFontsAndLeakNothing) {
             const HDC DC = static_cast<TGdiCanvas&>(Bitmap).Handle();
             const HGDIOBJ Pixels = GetCurrentObject(DC, OBJ_BITMAP);
             FontsSeen.insert(GetCurrentObject(DC, OBJ_FONT));
+            if (Round == 0) CellDC = DC, CellPixels = Pixels;
+            ASSERT_EQ(DC, CellDC) << "round " << Round;
+            ASSERT_EQ(Pixels, CellPixels) << "round " << Round;
             Cell.reset();
-            ASSERT_EQ(GetObjectType(DC), 0u) << "round " << Round;
-            ASSERT_EQ(GetObjectType(Pixels), 0u) << "round " << Round;
+            // Given back with no font of the cell's left selected in it.
+            ASSERT_EQ(GetObjectType(DC), static_cast<DWORD>(OBJ_MEMDC)) << "round " << Round;
+            ASSERT_FALSE(FontsSeen.count(GetCurrentObject(DC, OBJ_FONT))) << "round " << Round;
         }
         EXPECT_EQ(FontsSeen.size(), 2u) << "one font per face, kept for the paint";
-        EXPECT_EQ(GdiLiveObjects(), LiveBefore + 2);
+        EXPECT_EQ(GdiLiveObjects(), LiveBefore + 2 + 2); // two fonts, one DC, one bitmap
     }
     for (HGDIOBJ Font : FontsSeen)
         EXPECT_EQ(GetObjectType(Font), 0u);
+    EXPECT_EQ(GetObjectType(CellDC), 0u);
+    EXPECT_EQ(GetObjectType(CellPixels), 0u);
     EXPECT_EQ(GdiLiveObjects(), LiveBefore);
     if (GuiBefore != 0) {
         EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), GuiBefore);

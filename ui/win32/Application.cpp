@@ -34,6 +34,10 @@ void TApplication::AddForm(TForm* Form) {
     if (!FMainForm) FMainForm = Form;
 }
 
+void TApplication::RemoveForm(TForm* Form) {
+    if (FMainForm == Form) FMainForm = nullptr;
+}
+
 int TApplication::Run() {
     if (FMainForm) FMainForm->Show();
     MSG Msg;

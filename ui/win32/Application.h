@@ -27,6 +27,7 @@ public:
     TForm* MainForm() const { return FMainForm; }
     // The first form created becomes the main form.
     void AddForm(TForm* Form);
+    void RemoveForm(TForm* Form);
 
     // Shows the main form and dispatches messages until the main form has closed; gives the
     // exit code that Terminate was called with.

@@ -20,6 +20,7 @@ TForm::TForm(const wchar_t* ClassName, int ClientWidth, int ClientHeight)
     : TControl(nullptr, 0, 0, ClientWidth, ClientHeight), FClassName(ClassName) {}
 
 TForm::~TForm() {
+    Application.RemoveForm(this);
     DestroyHandle();
 }
 

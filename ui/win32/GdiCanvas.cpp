@@ -47,10 +47,11 @@ HFONT TGdiFontCache::Get(const TFont& Font) {
 TGdiCanvas::TGdiCanvas(HDC DC) : TGdiCanvas(DC, std::make_shared<TGdiFontCache>()) {}
 
 TGdiCanvas::TGdiCanvas(HDC DC, std::shared_ptr<TGdiFontCache> Fonts)
-    : TGdiCanvas(DC, std::move(Fonts), TDCOwner::Caller) {}
+    : TGdiCanvas(DC, std::move(Fonts), std::make_shared<TGdiSurfacePool>(), TDCOwner::Caller) {}
 
-TGdiCanvas::TGdiCanvas(HDC DC, std::shared_ptr<TGdiFontCache> Fonts, TDCOwner Owner)
-    : FDC(DC), FFonts(std::move(Fonts)) {
+TGdiCanvas::TGdiCanvas(HDC DC, std::shared_ptr<TGdiFontCache> Fonts,
+                       std::shared_ptr<TGdiSurfacePool> Surfaces, TDCOwner Owner)
+    : FDC(DC), FFonts(std::move(Fonts)), FSurfaces(std::move(Surfaces)) {
     // A bitmap's own DC is deleted with it; only a caller's DC needs its state back.
     if (Owner == TDCOwner::Caller) FSaved = TSavedDC(DC);
 }
@@ -110,16 +111,44 @@ void TGdiCanvas::CopyRect(const TRect& DestRect, TCanvas& Source, const TRect& S
 }
 
 std::unique_ptr<TBitmap> TGdiCanvas::CreateBitmap(int Width, int Height) {
-    return std::make_unique<TGdiBitmap>(FDC, Width, Height, FFonts);
+    // Bitmaps of bitmaps share the root canvas's pool.
+    return std::make_unique<TGdiBitmap>(FDC, Width, Height, FFonts, FSurfaces);
 }
 
 // CreateCompatibleBitmap gives a monochrome bitmap for a zero size, so the surface is at
 // least one pixel each way; Width and Height still report what was asked for.
-TGdiBitmap::TGdiBitmap(HDC Compatible, int Width, int Height, std::shared_ptr<TGdiFontCache> Fonts)
-    : FDC(CreateCompatibleDC(Compatible)),
-      FBitmap(CreateCompatibleBitmap(Compatible, std::max(Width, 1), std::max(Height, 1))),
-      FBitmapSelection(FDC.Get(), FBitmap.Get()),
-      FCanvas(FDC.Get(), std::move(Fonts), TGdiCanvas::TDCOwner::Bitmap), FWidth(Width),
-      FHeight(Height) {
-    if (!FDC || !FBitmap) throw std::runtime_error("Out of GDI resources for a bitmap");
+std::unique_ptr<TGdiSurfacePool::TSurface> TGdiSurfacePool::Take(HDC Compatible, int Width,
+                                                                 int Height) {
+    for (auto It = FFree.begin(); It != FFree.end(); ++It)
+        if ((*It)->Width == Width && (*It)->Height == Height) {
+            std::unique_ptr<TSurface> Surface = std::move(*It);
+            FFree.erase(It);
+            return Surface;
+        }
+    auto Surface = std::make_unique<TSurface>();
+    Surface->DC = TMemoryDC(CreateCompatibleDC(Compatible));
+    Surface->Bitmap =
+        TOwnedBitmap(CreateCompatibleBitmap(Compatible, std::max(Width, 1), std::max(Height, 1)));
+    if (!Surface->DC || !Surface->Bitmap)
+        throw std::runtime_error("Out of GDI resources for a bitmap");
+    Surface->Selection = TSelection(Surface->DC.Get(), Surface->Bitmap.Get());
+    Surface->Width = Width;
+    Surface->Height = Height;
+    return Surface;
+}
+
+void TGdiSurfacePool::Give(std::unique_ptr<TSurface> Surface) {
+    FFree.push_back(std::move(Surface));
+}
+
+TGdiBitmap::TGdiBitmap(HDC Compatible, int Width, int Height, std::shared_ptr<TGdiFontCache> Fonts,
+                       std::shared_ptr<TGdiSurfacePool> Surfaces)
+    : FSurfaces(std::move(Surfaces)), FSurface(FSurfaces->Take(Compatible, Width, Height)),
+      FWidth(Width), FHeight(Height) {
+    FCanvas.emplace(FSurface->DC.Get(), std::move(Fonts), FSurfaces, TGdiCanvas::TDCOwner::Bitmap);
+}
+
+TGdiBitmap::~TGdiBitmap() {
+    FCanvas.reset(); // its font is deselected before the surface is used again
+    FSurfaces->Give(std::move(FSurface));
 }

@@ -11,6 +11,7 @@
 #include "ui/win32/Handles.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A system colour follows the user's scheme, so it is looked up each time it is drawn.
@@ -28,6 +29,26 @@ private:
         TOwnedFont Handle;
     };
     std::vector<TEntry> FEntries;
+};
+
+// The memory DCs and bitmaps of a canvas's bitmaps. A bitmap released gives its surface
+// back, and the next bitmap of the same size takes it: painting 49 equal cells then makes
+// one surface instead of 49, each of which costs about 0.3 ms under Wine. The surfaces go
+// with the last canvas or bitmap that shares the pool, at the end of the paint.
+class TGdiSurfacePool {
+public:
+    struct TSurface {
+        TMemoryDC DC;
+        TOwnedBitmap Bitmap;
+        TSelection Selection; // the bitmap in the DC
+        int Width = 0;
+        int Height = 0;
+    };
+    std::unique_ptr<TSurface> Take(HDC Compatible, int Width, int Height);
+    void Give(std::unique_ptr<TSurface> Surface);
+
+private:
+    std::vector<std::unique_ptr<TSurface>> FFree;
 };
 
 class TGdiCanvas : public TCanvas {
@@ -51,16 +72,19 @@ public:
         return static_cast<TColor>(ColorToRGB(Color));
     }
 
-private:
-    friend class TGdiBitmap;
+    // A bitmap's canvas: the DC is the bitmap's, and its bitmaps share Surfaces.
     enum class TDCOwner { Caller, Bitmap };
-    TGdiCanvas(HDC DC, std::shared_ptr<TGdiFontCache> Fonts, TDCOwner Owner);
+    TGdiCanvas(HDC DC, std::shared_ptr<TGdiFontCache> Fonts,
+               std::shared_ptr<TGdiSurfacePool> Surfaces, TDCOwner Owner);
+
+private:
     void SelectFont();
 
     HDC FDC;
     // Destroyed in reverse order: the font is deselected and the DC restored before the
     // cache may delete the font.
     std::shared_ptr<TGdiFontCache> FFonts;
+    std::shared_ptr<TGdiSurfacePool> FSurfaces;
     TSavedDC FSaved;
     TSelection FFontSelection;
     HFONT FSelectedFont = nullptr;
@@ -69,19 +93,20 @@ private:
 class TGdiBitmap : public TBitmap {
 public:
     // A bitmap in the format of Compatible's current surface.
-    TGdiBitmap(HDC Compatible, int Width, int Height, std::shared_ptr<TGdiFontCache> Fonts);
+    TGdiBitmap(HDC Compatible, int Width, int Height, std::shared_ptr<TGdiFontCache> Fonts,
+               std::shared_ptr<TGdiSurfacePool> Surfaces = std::make_shared<TGdiSurfacePool>());
+    ~TGdiBitmap() override;
     TGdiBitmap(const TGdiBitmap&) = delete;
     TGdiBitmap& operator=(const TGdiBitmap&) = delete;
 
-    TCanvas& Canvas() override { return FCanvas; }
+    TCanvas& Canvas() override { return *FCanvas; }
     int Width() const override { return FWidth; }
     int Height() const override { return FHeight; }
 
 private:
-    TMemoryDC FDC;
-    TOwnedBitmap FBitmap;
-    TSelection FBitmapSelection;
-    TGdiCanvas FCanvas;
+    std::shared_ptr<TGdiSurfacePool> FSurfaces;
+    std::unique_ptr<TGdiSurfacePool::TSurface> FSurface;
+    std::optional<TGdiCanvas> FCanvas; // ends before the surface goes back to the pool
     int FWidth;
     int FHeight;
 };

@@ -19,6 +19,8 @@ THintWindow::THintWindow() {
 
 void THintWindow::ShowText(const std::string& Text, POINT Cursor) {
     FText = Widen(Text);
+    // The text is also the window's, so that tools and tests outside can read the hint.
+    SetWindowTextW(Handle(), FText.c_str());
     const HDC DC = GetDC(Handle());
     RECT Box{0, 0, 0, 0};
     {

@@ -1,0 +1,28 @@
+// The window's position and its two options, kept in "velmo.ini" beside the exe.
+
+#include "app/velmo_form.h"
+#include "ui/win32/IniFile.h"
+
+void TVelmoForm::LoadSettings() {
+    {
+        const TIniFile Ini(SettingsFile);
+        SetLeft(Ini.ReadInteger("Form", "Left", (GetSystemMetrics(SM_CXSCREEN) - Width()) / 2));
+        SetTop(Ini.ReadInteger("Form", "Top", (GetSystemMetrics(SM_CYSCREEN) - Height()) / 2));
+        Action_StayOnTop.Checked = Ini.ReadInteger("Setting", "StayOnTop", 0) != 0;
+        Action_IntoDisplay.Checked = Ini.ReadInteger("Setting", "IntoDisplay", 0) != 0;
+    }
+    // Inverted so that the command inverts it back and applies it to the window: top-most
+    // when on, explicitly not when off.
+    Action_StayOnTop.Checked = !Action_StayOnTop.Checked;
+    Action_StayOnTopExecute(this);
+    if (Action_IntoDisplay.Checked) KeepOnScreen();
+}
+
+// A failed write throws: the keys after it are not written.
+void TVelmoForm::SaveSettings() {
+    TIniFile Ini(SettingsFile);
+    Ini.WriteInteger("Form", "Left", Left());
+    Ini.WriteInteger("Form", "Top", Top());
+    Ini.WriteString("Setting", "StayOnTop", Action_StayOnTop.Checked ? "1" : "0");
+    Ini.WriteString("Setting", "IntoDisplay", Action_IntoDisplay.Checked ? "1" : "0");
+}

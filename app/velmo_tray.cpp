@@ -1,0 +1,100 @@
+// The notification-area icon, and the window messages the program answers itself: the
+// icon's callback, a re-created taskbar, the end of the session, and the date moving on.
+
+#include "app/velmo_form.h"
+#include "ui/win32/Application.h"
+#include "ui/win32/Utf.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr UINT_PTR MidnightTimer = 1;
+
+// The small-icon size at a DPI; GetSystemMetricsForDpi came with Windows 10.
+int SmallIconSize(UINT Dpi) {
+    using TGetMetricsForDpi = int(WINAPI*)(int, UINT);
+    static const auto GetForDpi = reinterpret_cast<TGetMetricsForDpi>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
+    return GetForDpi ? GetForDpi(SM_CXSMICON, Dpi)
+                     : MulDiv(GetSystemMetrics(SM_CXSMICON), static_cast<int>(Dpi), 96);
+}
+
+} // namespace
+
+void TVelmoForm::AddTrayIcon() {
+    const int Size = SmallIconSize(Dpi());
+    TrayIcon = TOwnedHandle<HICON, TIconTraits>(static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, Size, Size, 0)));
+    TrayIconData = {};
+    // The first form of the record: the classic callback, whose lParam is the mouse message.
+    TrayIconData.cbSize = NOTIFYICONDATAW_V1_SIZE;
+    TrayIconData.hWnd = Handle();
+    TrayIconData.uID = 0;
+    TrayIconData.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    TrayIconData.uCallbackMessage = WM_TRAYICON;
+    TrayIconData.hIcon = TrayIcon.Get();
+    // The tip holds 63 characters and the terminating zero.
+    const std::wstring Tip = Widen(Application.Title()).substr(0, 63);
+    std::copy(Tip.begin(), Tip.end(), TrayIconData.szTip);
+    TrayIconAdded = Shell_NotifyIconW(NIM_ADD, &TrayIconData);
+}
+
+void TVelmoForm::DeleteTrayIcon() {
+    if (!TrayIconAdded) return;
+    Shell_NotifyIconW(NIM_DELETE, &TrayIconData);
+    TrayIconAdded = false;
+}
+
+void TVelmoForm::WMTrayIcon(LPARAM LParam) {
+    POINT Cursor;
+    GetCursorPos(&Cursor);
+    if (LParam == WM_LBUTTONDOWN) {
+        Action_ShowExecute(this);
+        SetForegroundWindow(Handle());
+    } else if (LParam == WM_RBUTTONDOWN) {
+        MainPopup.Popup(Cursor.x, Cursor.y, poNotificationIcon);
+    }
+}
+
+// Today's mark moves at the next local midnight; the shown month stays where it is.
+void TVelmoForm::ArmMidnightTimer() {
+    SYSTEMTIME Now;
+    GetLocalTime(&Now);
+    const int Elapsed =
+        ((Now.wHour * 60 + Now.wMinute) * 60 + Now.wSecond) * 1000 + Now.wMilliseconds;
+    // A little after midnight, so that a timer firing early still finds the new day.
+    SetTimer(Handle(), MidnightTimer, static_cast<UINT>(24 * 3600 * 1000 - Elapsed + 500), nullptr);
+}
+
+bool TVelmoForm::FormMessage(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) {
+    if (Msg == WM_TRAYICON) {
+        WMTrayIcon(LParam);
+        return true;
+    }
+    if (TaskbarCreated == 0) TaskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+    if (Msg == TaskbarCreated) {
+        // Explorer restarted: without the icon a hidden calendar could not be reached.
+        if (Handle() && Holiday) AddTrayIcon();
+        return true;
+    }
+    switch (Msg) {
+    case WM_TIMER:
+        if (WParam != MidnightTimer) return false;
+        [[fallthrough]];
+    case WM_TIMECHANGE:
+        CalendarWindow.InvalidateRect({0, 0, 1 << 15, 1 << 15});
+        ArmMidnightTimer();
+        Result = 0;
+        return true;
+    case WM_ENDSESSION:
+        // Windows ends the program without closing the window: keep the settings now.
+        if (WParam) {
+            DeleteTrayIcon();
+            SaveSettings();
+        }
+        Result = 0;
+        return true;
+    }
+    return false;
+}

@@ -33,8 +33,8 @@ private:
 
 // The memory DCs and bitmaps of a canvas's bitmaps. A bitmap released gives its surface
 // back, and the next bitmap of the same size takes it: painting 49 equal cells then makes
-// one surface instead of 49, each of which costs about 0.3 ms under Wine. The surfaces go
-// with the last canvas or bitmap that shares the pool, at the end of the paint.
+// one DC and one bitmap instead of 49 of each. The surfaces go with the last canvas or
+// bitmap that shares the pool, at the end of the paint, so nothing outlives a paint.
 class TGdiSurfacePool {
 public:
     struct TSurface {

@@ -99,7 +99,8 @@ velmo_start_display() {
     echo "velmo: Xvfb did not start" >&2
     return 1
   fi
-  export DISPLAY=:$(head -n1 "$number_file")
+  DISPLAY=:$(head -n1 "$number_file")
+  export DISPLAY
   rm -f "$number_file"
   openbox </dev/null >/dev/null 2>&1 &
   VELMO_OPENBOX_PID=$!
@@ -115,7 +116,21 @@ velmo_start_display() {
 velmo_stop_display() {
   local pid
   for pid in ${VELMO_OPENBOX_PID:-} ${VELMO_XVFB_PID:-}; do
-    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
+    if kill "$pid" 2>/dev/null; then wait "$pid" 2>/dev/null || true; fi
   done
-  VELMO_OPENBOX_PID= VELMO_XVFB_PID=
+  VELMO_OPENBOX_PID='' VELMO_XVFB_PID=''
+}
+
+# When Wine's tray window appears while Velmo's window is being mapped, Wine under openbox
+# now and then takes the window's place inside its frame, (0, 0), for its place on the
+# screen, and keeps it until the window moves. The screen is right and Wine is not: a move
+# to where the window already stands sets Wine right.
+velmo_resync_window() {
+  local id x y
+  id=$(xdotool search --onlyvisible --name '^Velmo$' 2>/dev/null | head -n1)
+  [ -n "$id" ] || return 0
+  read -r x y <<<"$(xwininfo -id "$id" |
+    awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}')"
+  echo "velmo: the window stands at $x,$y; moved it there again so that Wine knows" >&2
+  xdotool windowmove "$id" "$x" "$y"
 }

@@ -103,12 +103,12 @@ void DrawCaption(HDC DC, HFONT Font, const std::string& Text, RECT R, UINT Forma
 void TPanel::Paint(HDC DC, UINT) {
     RECT R = ToRECT(BoundsRect());
     FillColor(DC, R, Color);
-    if (BevelOuter != bvNone) {
-        DrawEdge(DC, &R, EdgeFlags(BevelOuter, BDR_RAISEDOUTER, BDR_SUNKENOUTER), BF_RECT);
+    // Both rings in the highlight and shadow colours, one pixel each, as panels draw them.
+    for (TBevelCut Cut : {BevelOuter, BevelInner}) {
+        if (Cut == bvNone) continue;
+        DrawEdge(DC, &R, EdgeFlags(Cut, BDR_RAISEDINNER, BDR_SUNKENOUTER), BF_RECT);
         InflateRect(&R, -1, -1);
     }
-    if (BevelInner != bvNone)
-        DrawEdge(DC, &R, EdgeFlags(BevelInner, BDR_RAISEDINNER, BDR_SUNKENINNER), BF_RECT);
 }
 
 void TBevel::Paint(HDC DC, UINT) {
@@ -172,7 +172,10 @@ void TSpeedButton::MouseUp(TMouseButton Button, int X, int Y) {
     if (Button != mbLeft || !FDown) return;
     FDown = false;
     Invalidate();
-    if (FHot && Action) Action->Execute(); // released over the button: a click
+    // Released over the button: a click. The release point decides, not the hover state,
+    // whose leave notice may come late.
+    const TRect& B = BoundsRect();
+    if (X >= 0 && Y >= 0 && X < B.Width() && Y < B.Height() && Action) Action->Execute();
 }
 
 void TSpeedButton::MouseEnter() {

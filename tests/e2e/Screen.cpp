@@ -1,0 +1,145 @@
+#include "tests/e2e/Screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+// A 32-bit top-down DIB section in a memory DC of our own.
+TOwnedBitmap MakeDib(HDC DC, int Width, int Height, const uint32_t*& Bits) {
+    BITMAPINFO Info{};
+    Info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    Info.bmiHeader.biWidth = Width;
+    Info.bmiHeader.biHeight = -Height; // top-down: row 0 first
+    Info.bmiHeader.biPlanes = 1;
+    Info.bmiHeader.biBitCount = 32;
+    Info.bmiHeader.biCompression = BI_RGB;
+    void* Raw = nullptr;
+    TOwnedBitmap Bitmap(CreateDIBSection(DC, &Info, DIB_RGB_COLORS, &Raw, nullptr, 0));
+    Bits = static_cast<const uint32_t*>(Raw);
+    return Bitmap;
+}
+
+// The screen DC, borrowed from the system and given back at the end of the scope.
+class TScreenDC {
+public:
+    TScreenDC() : FDC(GetDC(nullptr)) {}
+    ~TScreenDC() { ReleaseDC(nullptr, FDC); }
+    TScreenDC(const TScreenDC&) = delete;
+    TScreenDC& operator=(const TScreenDC&) = delete;
+    HDC Get() const { return FDC; }
+
+private:
+    HDC FDC;
+};
+
+TInkMask Crop(int Width, int Height, const std::vector<bool>& Ink) {
+    int Left = Width, Top = Height, Right = -1, Bottom = -1;
+    for (int Y = 0; Y < Height; ++Y)
+        for (int X = 0; X < Width; ++X)
+            if (Ink[static_cast<size_t>(Y * Width + X)]) {
+                Left = std::min(Left, X), Right = std::max(Right, X);
+                Top = std::min(Top, Y), Bottom = std::max(Bottom, Y);
+            }
+    TInkMask Mask;
+    if (Right < 0) return Mask;
+    Mask.Width = Right - Left + 1;
+    Mask.Height = Bottom - Top + 1;
+    for (int Y = Top; Y <= Bottom; ++Y)
+        for (int X = Left; X <= Right; ++X)
+            Mask.Ink.push_back(Ink[static_cast<size_t>(Y * Width + X)]);
+    return Mask;
+}
+
+} // namespace
+
+TScreenShot::TScreenShot(const RECT& Area)
+    : FArea(Area), FWidth(Area.right - Area.left), FHeight(Area.bottom - Area.top),
+      FDC(CreateCompatibleDC(nullptr)) {
+    TScreenDC Screen;
+    FBitmap = MakeDib(Screen.Get(), FWidth, FHeight, FBits);
+    TSelection Selected(FDC.Get(), FBitmap.Get());
+    BitBlt(FDC.Get(), 0, 0, FWidth, FHeight, Screen.Get(), Area.left, Area.top, SRCCOPY);
+    GdiFlush();
+}
+
+uint32_t TScreenShot::At(int X, int Y) const {
+    X -= FArea.left;
+    Y -= FArea.top;
+    if (!FBits || X < 0 || Y < 0 || X >= FWidth || Y >= FHeight) return 0xFFFFFFFF;
+    return FBits[Y * FWidth + X] & 0xFFFFFF;
+}
+
+int TInkMask::Count() const {
+    int N = 0;
+    for (const bool B : Ink)
+        N += B;
+    return N;
+}
+
+TInkMask InkOf(const TScreenShot& Shot, const RECT& Area) {
+    const int Width = Area.right - Area.left, Height = Area.bottom - Area.top;
+    std::map<uint32_t, int> Counts;
+    for (int Y = Area.top; Y < Area.bottom; ++Y)
+        for (int X = Area.left; X < Area.right; ++X)
+            ++Counts[Shot.At(X, Y)];
+    uint32_t Background = 0;
+    int Most = 0;
+    for (const auto& [Color, N] : Counts)
+        if (N > Most) Background = Color, Most = N;
+    std::vector<bool> Ink;
+    for (int Y = Area.top; Y < Area.bottom; ++Y)
+        for (int X = Area.left; X < Area.right; ++X)
+            Ink.push_back(Shot.At(X, Y) != Background);
+    return Crop(Width, Height, Ink);
+}
+
+TInkMask InkOfText(const std::wstring& Text, const LOGFONTW& Font) {
+    const int Width = 400, Height = 100;
+    TMemoryDC DC(CreateCompatibleDC(nullptr));
+    const uint32_t* Bits = nullptr;
+    TOwnedBitmap Bitmap = MakeDib(DC.Get(), Width, Height, Bits);
+    const TOwnedFont Handle(CreateFontIndirectW(&Font));
+    TSelection Selected(DC.Get(), Bitmap.Get());
+    TSelection Chosen(DC.Get(), Handle.Get());
+    RECT All{0, 0, Width, Height};
+    FillRect(DC.Get(), &All, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetBkMode(DC.Get(), TRANSPARENT);
+    SetTextColor(DC.Get(), RGB(0, 0, 0));
+    RECT Box{10, 10, Width - 10, Height - 10};
+    DrawTextW(DC.Get(), Text.c_str(), -1, &Box, DT_SINGLELINE | DT_NOPREFIX);
+    GdiFlush();
+    std::vector<bool> Ink;
+    for (int I = 0; I < Width * Height; ++I)
+        Ink.push_back((Bits[I] & 0xFFFFFF) != 0xFFFFFF);
+    return Crop(Width, Height, Ink);
+}
+
+LOGFONTW HeaderFont() {
+    LOGFONTW Font{};
+    Font.lfHeight = -15;
+    Font.lfWeight = FW_BOLD;
+    Font.lfCharSet = ANSI_CHARSET;
+    Font.lfQuality = DEFAULT_QUALITY;
+    wcscpy_s(Font.lfFaceName, L"Arial");
+    return Font;
+}
+
+LOGFONTW StatusFont() {
+    NONCLIENTMETRICSW Metrics{};
+    Metrics.cbSize = sizeof(Metrics);
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(Metrics), &Metrics, 0);
+    return Metrics.lfStatusFont;
+}
+
+uint32_t SysColor(int Index) {
+    const COLORREF C = GetSysColor(Index);
+    return static_cast<uint32_t>(GetRValue(C)) << 16 | GetGValue(C) << 8 | GetBValue(C);
+}
+
+std::string Hex(uint32_t Color) {
+    char Text[8];
+    std::snprintf(Text, sizeof Text, "%06x", static_cast<unsigned>(Color & 0xFFFFFF));
+    return Text;
+}

@@ -1,0 +1,315 @@
+// The end-to-end tests' eyes and hands inside Wine: it finds the calendar's windows, reads
+// their places, styles and the screen's pixels, tells whether a text is shown, lists the
+// items of an open popup menu and sends input, so that the shell scripts can check what a
+// user sees. Every wait polls with a time limit, so no test depends on the machine's speed.
+//
+// Usage: velmo_e2e_driver COMMAND [ARGS...]; prints its findings, exits 0 on success, 1 when
+// what was asked for did not hold in time, 2 on a usage error.
+
+#include "tests/e2e/Screen.h"
+#include "tests/e2e/Support.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+// The calendar's cells at 96 dpi.
+constexpr int CellWidth = 30, CellHeight = 25, GridCells = 7;
+// Where the header's labels lie in the window, with room for any width of their text.
+constexpr RECT YearArea{8, 4, 56, 31}, MonthArea{81, 4, 131, 31};
+
+RECT Offset(const RECT& R, const RECT& By) {
+    return {R.left + By.left, R.top + By.top, R.right + By.left, R.bottom + By.top};
+}
+
+// window [--wait MS] [--until visible|hidden|topmost|normal]: the calendar window as
+// "X Y W H VISIBLE TOPMOST", once the state holds.
+int CmdWindow(const TArgs& Args) {
+    const std::wstring Until = Option(Args, L"--until");
+    const bool Held = WaitFor(WaitOption(Args), [&] {
+        const HWND W = Velmo();
+        if (!W) return false;
+        const bool Visible = IsWindowVisible(W);
+        const bool Topmost = GetWindowLongW(W, GWL_EXSTYLE) & WS_EX_TOPMOST;
+        if (Until == L"visible") return Visible;
+        if (Until == L"hidden") return !Visible;
+        if (Until == L"topmost") return Topmost;
+        if (Until == L"normal") return !Topmost;
+        return true;
+    });
+    const HWND W = Velmo();
+    if (!W) {
+        Print("none");
+        return 1;
+    }
+    RECT R;
+    GetWindowRect(W, &R);
+    Print(RectText(R) + " " + (IsWindowVisible(W) ? "1" : "0") + " " +
+          ((GetWindowLongW(W, GWL_EXSTYLE) & WS_EX_TOPMOST) ? "1" : "0"));
+    return Held ? 0 : 1;
+}
+
+// count: how many calendar windows exist, visible or not.
+int CmdCount(const TArgs&) {
+    Print(std::to_string(TopWindows(L"TVelmoForm").size()));
+    return 0;
+}
+
+// grid: the grid's window on the screen, "X Y W H".
+int CmdGrid(const TArgs&) {
+    const HWND Grid = GridOf(Velmo());
+    RECT R{};
+    if (Grid) GetWindowRect(Grid, &R);
+    Print(Grid ? RectText(R) : "none");
+    return Grid ? 0 : 1;
+}
+
+// pixel X Y [X Y ...]: the screen's colour at each point as rrggbb.
+int CmdPixel(const TArgs& Args) {
+    if (Args.size() < 2 || Args.size() % 2) return 2;
+    const TScreenShot Shot({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+    for (size_t I = 0; I + 1 < Args.size(); I += 2)
+        Print(Hex(Shot.At(_wtoi(Args[I].c_str()), _wtoi(Args[I + 1].c_str()))));
+    return 0;
+}
+
+// syscolor NAME...: the desktop scheme's colours (face, highlight, shadow, windowtext,
+// infobk) as rrggbb.
+int CmdSysColor(const TArgs& Args) {
+    const std::map<std::wstring, int> Names = {{L"face", COLOR_BTNFACE},
+                                               {L"highlight", COLOR_BTNHIGHLIGHT},
+                                               {L"shadow", COLOR_BTNSHADOW},
+                                               {L"windowtext", COLOR_WINDOWTEXT},
+                                               {L"infobk", COLOR_INFOBK}};
+    for (const std::wstring& Name : Args) {
+        const auto Found = Names.find(Name);
+        if (Found == Names.end()) return 2;
+        Print(Hex(SysColor(Found->second)));
+    }
+    return 0;
+}
+
+// The grid's seven rows of seven cells, each "BACKGROUND/INK": the colour at the cell's
+// corner and the colour that most pixels unlike it have ("-" for a cell without ink).
+std::vector<std::vector<std::string>> Cells() {
+    std::vector<std::vector<std::string>> Rows;
+    const HWND Grid = GridOf(Velmo());
+    if (!Grid) return Rows;
+    RECT R;
+    GetWindowRect(Grid, &R);
+    const TScreenShot Shot(R);
+    for (int Row = 0; Row < GridCells; ++Row) {
+        Rows.emplace_back();
+        for (int Col = 0; Col < GridCells; ++Col) {
+            const int Left = R.left + Col * CellWidth, Top = R.top + Row * CellHeight;
+            const uint32_t Background = Shot.At(Left + 1, Top + 1);
+            std::map<uint32_t, int> Ink;
+            for (int Y = Top; Y < Top + CellHeight; ++Y)
+                for (int X = Left; X < Left + CellWidth; ++X)
+                    if (Shot.At(X, Y) != Background) ++Ink[Shot.At(X, Y)];
+            uint32_t Most = 0;
+            int Count = 0;
+            for (const auto& [Color, N] : Ink)
+                if (N > Count) Most = Color, Count = N;
+            Rows.back().push_back(Hex(Background) + "/" + (Count ? Hex(Most) : std::string("-")));
+        }
+    }
+    return Rows;
+}
+
+void PrintCells(const std::vector<std::vector<std::string>>& Rows) {
+    for (const auto& Row : Rows) {
+        std::string Line;
+        for (const std::string& Cell : Row)
+            Line += (Line.empty() ? "" : " ") + Cell;
+        Print(Line);
+    }
+}
+
+// cells: the grid, one line per row.
+int CmdCells(const TArgs&) {
+    const auto Rows = Cells();
+    PrintCells(Rows);
+    return Rows.empty() ? 1 : 0;
+}
+
+// painted [--wait MS]: waits until the window is visible with its header and its row of
+// day names drawn; otherwise says what it saw last.
+int CmdPainted(const TArgs& Args) {
+    const uint32_t Face = SysColor(COLOR_BTNFACE);
+    std::string Seen;
+    const bool Painted = WaitFor(WaitOption(Args), [&] {
+        const HWND W = Velmo();
+        const HWND Grid = GridOf(W);
+        if (!W || !Grid) return Seen = "no window", false;
+        if (!IsWindowVisible(W)) return Seen = "window not visible", false;
+        RECT Form, Cells;
+        GetWindowRect(W, &Form);
+        GetWindowRect(Grid, &Cells);
+        const TScreenShot Shot(Form);
+        const RECT Sunday{Cells.left, Cells.top, Cells.left + CellWidth, Cells.top + CellHeight};
+        // A point of the header between the year and the "<" button.
+        const uint32_t Header = Shot.At(Form.left + 55, Form.top + 30);
+        const int Ink = InkOf(Shot, Sunday).Count();
+        Seen = "window at " + RectText(Form) + ", header " + Hex(Header) + ", " +
+               std::to_string(Ink) + " ink pixels in the first day name";
+        return Header == Face && Ink > 0;
+    });
+    Print(Painted ? "painted" : "not painted: " + Seen);
+    return Painted ? 0 : 1;
+}
+
+// month YEAR MONTH [--wait MS]: waits until the header shows the year and the two-digit
+// month and the grid's cells with a day are those of that month, day 1 in row 1.
+int CmdMonth(const TArgs& Args) {
+    if (Args.size() < 2) return 2;
+    using namespace std::chrono;
+    const int Year = _wtoi(Args[0].c_str()), Month = _wtoi(Args[1].c_str());
+    const year_month_day First{year{Year}, month{static_cast<unsigned>(Month)}, day{1}};
+    const int FirstColumn = static_cast<int>(weekday{sys_days{First}}.c_encoding());
+    const int Days = static_cast<int>(unsigned{year_month_day_last{
+        year{Year}, month_day_last{month{static_cast<unsigned>(
+                        Month)}}}.day()});
+    wchar_t TwoDigits[8];
+    swprintf(TwoDigits, 8, L"%.2d", Month);
+    const TInkMask YearInk = InkOfText(std::to_wstring(Year), HeaderFont());
+    const TInkMask MonthInk = InkOfText(TwoDigits, HeaderFont());
+    bool YearShown = false, MonthShown = false, Layout = false;
+    std::vector<std::vector<std::string>> Rows;
+    const bool Held = WaitFor(WaitOption(Args), [&] {
+        const HWND W = Velmo();
+        if (!W) return false;
+        RECT Form;
+        GetWindowRect(W, &Form);
+        const TScreenShot Shot(Form);
+        YearShown = InkOf(Shot, Offset(YearArea, Form)) == YearInk;
+        MonthShown = InkOf(Shot, Offset(MonthArea, Form)) == MonthInk;
+        Rows = Cells();
+        Layout = Rows.size() == GridCells;
+        for (int Row = 1; Layout && Row < GridCells; ++Row)
+            for (int Col = 0; Col < GridCells; ++Col) {
+                const int Day = Col - FirstColumn + 1 + 7 * (Row - 1);
+                const bool HasDay = Day >= 1 && Day <= Days;
+                const bool HasInk = Rows[Row][Col].back() != '-';
+                Layout = Layout && HasDay == HasInk;
+            }
+        return YearShown && MonthShown && Layout;
+    });
+    Print(std::string("year ") + (YearShown ? "shown" : "differs") + ", month " +
+          (MonthShown ? "shown" : "differs") + ", days " + (Layout ? "laid out" : "differ"));
+    if (!Held) PrintCells(Rows);
+    return Held ? 0 : 1;
+}
+
+// menu [--wait MS]: the open popup menu: "menu X Y W H", then one line per item,
+// "INDEX<TAB>FLAGS<TAB>X Y W H<TAB>TEXT" with FLAGS sep, grey, checked (comma-joined) or "-".
+int CmdMenu(const TArgs& Args) {
+    HWND Window = nullptr;
+    if (!WaitFor(WaitOption(Args), [&] { return (Window = VisibleTop(L"#32768")) != nullptr; })) {
+        Print("none");
+        return 1;
+    }
+    RECT R;
+    GetWindowRect(Window, &R);
+    Print("menu " + RectText(R));
+    std::string Items;
+    const bool Read = ProbeMenu(Window, Items);
+    std::fwrite(Items.data(), 1, Items.size(), stdout);
+    return Read ? 0 : 1;
+}
+
+// menu-gone [--wait MS]: waits until no popup menu is open.
+int CmdMenuGone(const TArgs& Args) {
+    return WaitFor(WaitOption(Args), [] { return VisibleTop(L"#32768") == nullptr; }) ? 0 : 1;
+}
+
+// hint [--wait MS] [--text TEXT | --hidden]: waits until the hint window is visible - when
+// TEXT is given, showing it in the tooltip font and holding it as its window text - or with
+// --hidden until none is. Prints "VISIBLE X Y W H INK WINDOW-TEXT", INK telling whether the
+// hint's pixels are those of TEXT.
+int CmdHint(const TArgs& Args) {
+    const std::wstring Text = Option(Args, L"--text");
+    const bool Hidden = std::find(Args.begin(), Args.end(), L"--hidden") != Args.end();
+    const TInkMask Expected = InkOfText(Text, StatusFont());
+    bool InkMatches = false;
+    RECT R{};
+    wchar_t Shown[256] = {};
+    const bool Held = WaitFor(WaitOption(Args), [&] {
+        const HWND Hint = VisibleTop(L"VelmoHint");
+        if (!Hint) return Hidden;
+        if (Hidden) return false;
+        GetWindowRect(Hint, &R);
+        GetWindowTextW(Hint, Shown, 256);
+        // Inside the one-pixel border.
+        const RECT Client{R.left + 1, R.top + 1, R.right - 1, R.bottom - 1};
+        InkMatches = !Text.empty() && InkOf(TScreenShot(Client), Client) == Expected;
+        return Text.empty() || (InkMatches && Text == Shown);
+    });
+    Print(std::string(VisibleTop(L"VelmoHint") ? "1 " : "0 ") + RectText(R) +
+          (InkMatches ? " ink-matches " : " ink-differs ") + Utf8(Shown));
+    return Held ? 0 : 1;
+}
+
+// close: asks the calendar window to close, as the system would.
+int CmdClose(const TArgs&) {
+    const HWND W = Velmo();
+    return W && PostMessageW(W, WM_CLOSE, 0, 0) ? 0 : 1;
+}
+
+// keys NAME...: presses and releases each key in turn (down, up, left, right, return,
+// escape, or a number as a virtual-key code).
+int CmdKeys(const TArgs& Args) {
+    const std::map<std::wstring, WORD> Names = {{L"down", VK_DOWN},     {L"up", VK_UP},
+                                                {L"left", VK_LEFT},     {L"right", VK_RIGHT},
+                                                {L"return", VK_RETURN}, {L"escape", VK_ESCAPE}};
+    std::vector<INPUT> Inputs;
+    for (const std::wstring& Name : Args) {
+        const auto Found = Names.find(Name);
+        const auto Key =
+            Found != Names.end() ? Found->second : static_cast<WORD>(_wtoi(Name.c_str()));
+        if (!Key) return 2;
+        for (const DWORD Flags : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+            INPUT In{};
+            In.type = INPUT_KEYBOARD;
+            In.ki.wVk = Key;
+            In.ki.dwFlags = Flags;
+            Inputs.push_back(In);
+        }
+    }
+    const UINT Sent = SendInput(static_cast<UINT>(Inputs.size()), Inputs.data(), sizeof(INPUT));
+    return Sent == Inputs.size() ? 0 : 1;
+}
+
+struct TLocalFree {
+    void operator()(LPWSTR* Argv) const { LocalFree(Argv); }
+};
+
+} // namespace
+
+int main() {
+    // Menu texts leave as UTF-8 bytes, with no line-end translation.
+    _setmode(_fileno(stdout), _O_BINARY);
+    int Argc = 0;
+    const std::unique_ptr<LPWSTR, TLocalFree> Argv(CommandLineToArgvW(GetCommandLineW(), &Argc));
+    if (!Argv || Argc < 2) return 2;
+    const TArgs Args(Argv.get() + 2, Argv.get() + Argc);
+    const std::map<std::wstring, int (*)(const TArgs&)> Commands = {
+        {L"window", CmdWindow},     {L"count", CmdCount}, {L"grid", CmdGrid},
+        {L"pixel", CmdPixel},       {L"cells", CmdCells}, {L"painted", CmdPainted},
+        {L"month", CmdMonth},       {L"menu", CmdMenu},   {L"menu-gone", CmdMenuGone},
+        {L"hint", CmdHint},         {L"close", CmdClose}, {L"keys", CmdKeys},
+        {L"syscolor", CmdSysColor},
+    };
+    const auto Found = Commands.find(Argv.get()[1]);
+    const int Result = Found != Commands.end() ? Found->second(Args) : 2;
+    std::fflush(stdout);
+    return Result;
+}

@@ -1,0 +1,15 @@
+# At start: the borderless 215 x 215 window at the centre of the screen, the grid in its
+# place, the header on today's year and two-digit month over this month's days, today grey.
+source "$(dirname "$0")/e2e.sh"
+
+start_velmo
+expect_eq "window at the centre of 1024 x 768" "404 276 215 215" "$WIN_X $WIN_Y $WIN_W $WIN_H"
+expect_eq "visible" 1 "$WIN_VISIBLE"
+expect_eq "not topmost before the option is on" 0 "$WIN_TOPMOST"
+expect_eq "grid at (2, 36), 211 x 177" "$((WIN_X + 2)) $((WIN_Y + 36)) 211 177" "$(drv grid)"
+
+today
+expect_month "$TODAY_Y" "$TODAY_M" "at start:"
+read -r col row <<<"$(day_cell "$TODAY_Y" "$TODAY_M" "$TODAY_D")"
+cell=$(drv cells | sed -n "$((row + 1))p" | cut -d' ' -f$((col + 1)))
+expect_eq "today's cell: grey with black text" "808080/000000" "$cell"

@@ -39,7 +39,12 @@ void TApplication::RemoveForm(TForm* Form) {
 }
 
 int TApplication::Run() {
-    if (FMainForm) FMainForm->Show();
+    // The actions take their states first, so the first paint already shows them and the
+    // first idle moment has nothing to repaint.
+    if (FMainForm) {
+        FMainForm->Show();
+        UpdateActions();
+    }
     MSG Msg;
     for (;;) {
         while (PeekMessageW(&Msg, nullptr, 0, 0, PM_REMOVE)) {

@@ -5,6 +5,8 @@
 #include "ui/win32/GdiCanvas.h"
 #include "ui/win32/Handles.h"
 
+#include "tests/win32/DibSurface.h"
+
 #include "calendar/GridCalendar.h"
 #include "holiday/JpnHoliday.h"
 #include "tests/unit/FixedToday.h"
@@ -19,55 +21,8 @@
 
 namespace {
 
-// A 32-bit top-down DIB section in a memory DC, read back pixel by pixel.
-class TPaintSurface {
-public:
-    TPaintSurface(int Width, int Height) : FWidth(Width), FHeight(Height) {
-        BITMAPINFO Info{};
-        Info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        Info.bmiHeader.biWidth = Width;
-        Info.bmiHeader.biHeight = -Height; // top-down: row 0 first
-        Info.bmiHeader.biPlanes = 1;
-        Info.bmiHeader.biBitCount = 32;
-        Info.bmiHeader.biCompression = BI_RGB;
-        void* Bits = nullptr;
-        FBitmap = TOwnedBitmap(CreateDIBSection(nullptr, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0));
-        FBits = static_cast<const uint32_t*>(Bits);
-        FSelection = TSelection(FDC.Get(), FBitmap.Get());
-    }
-
-    HDC DC() const { return FDC.Get(); }
-    void Clear() const { PatBlt(FDC.Get(), 0, 0, FWidth, FHeight, BLACKNESS); }
-
-    COLORREF Pixel(int X, int Y) const {
-        GdiFlush(); // GDI may batch drawing; the bits are only current after a flush
-        return Raw(X, Y);
-    }
-    int CountIn(const TRect& Area, COLORREF Color) const {
-        GdiFlush();
-        int Count = 0;
-        for (int Y = Area.Top; Y < Area.Bottom; ++Y)
-            for (int X = Area.Left; X < Area.Right; ++X)
-                Count += Raw(X, Y) == Color;
-        return Count;
-    }
-
-private:
-    COLORREF Raw(int X, int Y) const {
-        const uint32_t Value = FBits[Y * FWidth + X];
-        return RGB(Value >> 16 & 0xFF, Value >> 8 & 0xFF, Value & 0xFF);
-    }
-
-    int FWidth;
-    int FHeight;
-    TMemoryDC FDC{CreateCompatibleDC(nullptr)};
-    TOwnedBitmap FBitmap;
-    const uint32_t* FBits = nullptr;
-    TSelection FSelection;
-};
-
 // One paint as the grid's window does it: a fresh canvas on the DC, the window's font cache.
-void PaintAll(TGridCalendar& Cal, TPaintSurface& Surface,
+void PaintAll(TGridCalendar& Cal, TDibSurface& Surface,
               const std::shared_ptr<TGdiFontCache>& Fonts) {
     TGdiCanvas Canvas(Surface.DC(), Fonts);
     Cal.Paint(Canvas, {0, 0, Cal.ClientWidth(), Cal.ClientHeight()});
@@ -127,7 +82,7 @@ protected:
     TGridCalendar Cal{nullptr};
     TJpnHoliday Holidays;
     std::shared_ptr<TGdiFontCache> Fonts = std::make_shared<TGdiFontCache>();
-    TPaintSurface Surface{211, 177};
+    TDibSurface Surface{211, 177};
     const COLORREF ButtonFace = GetSysColor(COLOR_BTNFACE);
     const COLORREF WindowText = GetSysColor(COLOR_WINDOWTEXT);
 };
@@ -209,7 +164,7 @@ protected:
 
     FixedToday Today{2019, 7, 10};
     TGridCalendar Cal{nullptr};
-    TPaintSurface Surface{Cal.ClientWidth(), Cal.ClientHeight()};
+    TDibSurface Surface{Cal.ClientWidth(), Cal.ClientHeight()};
 };
 
 TEST_F(DefaultCalendar, HeaderLinesAreBlackAndBodyLinesSilverOrGrayOnSilver) {
@@ -278,7 +233,7 @@ TEST(CalendarPaintSoak, TenThousandPaintsLeakNoGdiObject) {
     TGridCalendar Cal(nullptr);
     TJpnHoliday Holidays;
     UseMainWindowSettings(Cal, Holidays);
-    TPaintSurface Surface(211, 177);
+    TDibSurface Surface(211, 177);
     const auto Fonts = std::make_shared<TGdiFontCache>();
 
     PaintAll(Cal, Surface, Fonts);

@@ -1,0 +1,119 @@
+# Shared by the lifecycle scripts, sourced after ../e2e.sh. Each script is run as
+#   bash test_NAME.sh velmo.exe velmo_e2e_driver.exe velmo_lifecycle_driver.exe
+# The third program speaks for the shell and the system: the tray's pixels, the icon's
+# messages, the end of the session and the error box.
+
+LIFE_DRIVER=$3
+LIFE_INI=$E2E_DIR/velmo.ini
+LIFE_COVER_PID=
+
+life() {
+  "$E2E_WINE" "$LIFE_DRIVER" "$@" </dev/null
+}
+
+# A window of another program that a test puts over the calendar is ended with the rest.
+life_cleanup() {
+  local status=$?
+  [ -n "$LIFE_COVER_PID" ] && kill "$LIFE_COVER_PID" 2>/dev/null
+  (exit $status)
+  e2e_cleanup
+}
+trap life_cleanup EXIT
+
+# Starts the calendar and waits until its window is shown wherever it stands (a window
+# beyond the screen's edges is shown but never painted where a test could see it); one on
+# the screen is also waited for until it has painted. Explorer may take ten seconds to come
+# up for the first window after a pause.
+start_calendar() {
+  park
+  "$E2E_WINE" "$E2E_DIR/velmo.exe" </dev/null >/dev/null 2>&1 &
+  E2E_PID=$!
+  read_window --until visible --wait 20000
+  [ "$WIN_VISIBLE" == 1 ] || fail "the calendar window was not shown"
+  if ((WIN_X >= 0 && WIN_Y >= 0 && WIN_X + WIN_W <= 1024 && WIN_Y + WIN_H <= 768)); then
+    if ! drv painted --wait 2000 >/dev/null; then
+      velmo_resync_window
+      drv painted --wait 5000 >/dev/null || fail "the calendar did not paint at $WIN_X,$WIN_Y"
+    fi
+    read_window
+  fi
+}
+
+# Sets TRAY_X, TRAY_Y to the middle of the calendar's icon in the tray, once it is there.
+# The icon's place is Wine's; the screen must agree, or clicks would miss.
+tray_icon() {
+  local out screen
+  out=$(life tray --until icon --wait 10000) || fail "no icon in the tray: $out"
+  read -r _ TRAY_X TRAY_Y <<<"$out"
+  screen=$(xwininfo -name "Wine System Tray" 2>/dev/null |
+    awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x + 10, y + 10}')
+  expect_eq "the icon's middle as Wine and the screen see it" "$TRAY_X $TRAY_Y" "$screen"
+}
+
+# The cursor arrives on the icon as a hand moves it, and rests there.
+tray_hover() {
+  tray_icon
+  xdotool mousemove "$TRAY_X" "$TRAY_Y" sleep 0.1 mousemove $((TRAY_X + 1)) "$TRAY_Y"
+}
+
+# tray_click BUTTON [COUNT]: clicks on the icon and leaves the cursor there, where the icon's
+# menu opens.
+tray_click() {
+  tray_hover
+  xdotool click --repeat "${2:-1}" --delay 80 "$1"
+}
+
+# Ends the calendar with "終了(&X)" from the icon's menu, which reaches it wherever it stands.
+quit_from_tray() {
+  tray_click 3
+  choose "終了(&X)"
+}
+
+dismiss_menu() {
+  drv keys escape
+  drv menu-gone --wait 5000 || fail "Escape did not close the menu"
+}
+
+# The ticks of the two options in a menu that the driver listed: "STAYONTOP INTODISPLAY".
+ticks() {
+  awk -F'\t' '$4 == "最前面に表示(&S)" {s = $2 ~ /checked/}
+              $4 == "画面の外に出ない(&I)" {i = $2 ~ /checked/} END {print s + 0, i + 0}' <<<"$1"
+}
+
+# Drags the window by its header's background by DX, DY.
+drag_header() { # drag_header DX DY
+  local x=$((WIN_X + E2E_HEADER_X)) y=$((WIN_Y + E2E_HEADER_Y))
+  xdotool mousemove $x $y mousedown 1 sleep 0.1 mousemove $((x + $1 / 2)) $((y + $2 / 2)) \
+    sleep 0.1 mousemove $((x + $1)) $((y + $2)) sleep 0.1 mouseup 1
+  park
+}
+
+# Waits until the window stands at X, Y.
+expect_at() { # expect_at X Y WHAT
+  local i
+  for ((i = 0; i < 50; i++)); do
+    read_window
+    [ "$WIN_X $WIN_Y" == "$1 $2" ] && return 0
+    sleep 0.1
+  done
+  fail "$3: the window is at $WIN_X,$WIN_Y, expected $1,$2"
+}
+
+# write_ini LINE...: the settings file as Windows writes it, with CRLF line ends.
+write_ini() {
+  printf '%s\r\n' "$@" >"$LIFE_INI"
+}
+
+# expect_ini WHAT LINE...: the settings file holds these lines, in this order. Wine rewrites
+# the whole file on each write, with CRLF and without blank lines, so the lines' contents
+# are compared.
+expect_ini() {
+  local actual=missing
+  [ -f "$LIFE_INI" ] && actual=$(tr -d '\r' <"$LIFE_INI" | sed '/^$/d')
+  expect_eq "$1" "$(printf '%s\n' "${@:2}")" "$actual"
+}
+
+# The settings file's full path as the calendar sees it.
+ini_windows_path() {
+  "$E2E_WINE" winepath -w "$LIFE_INI" </dev/null 2>/dev/null | tr -d '\r'
+}

@@ -75,7 +75,12 @@ bool TVelmoForm::FormMessage(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Re
     if (TaskbarCreated == 0) TaskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
     if (Msg == TaskbarCreated) {
         // Explorer restarted: without the icon a hidden calendar could not be reached.
-        if (Handle() && Holiday) AddTrayIcon();
+        // A shell that still has the icon refuses a second add; removing it first keeps the
+        // icon known, so that the close still removes it.
+        if (Handle() && Holiday) {
+            DeleteTrayIcon();
+            AddTrayIcon();
+        }
         return true;
     }
     switch (Msg) {

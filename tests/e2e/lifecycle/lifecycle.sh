@@ -14,8 +14,9 @@ life() {
 # A window of another program that a test puts over the calendar is ended with the rest.
 life_cleanup() {
   local status=$?
+  set +e
   [ -n "$LIFE_COVER_PID" ] && kill "$LIFE_COVER_PID" 2>/dev/null
-  (exit $status)
+  (exit $status) # e2e_cleanup takes the script's status from $?
   e2e_cleanup
 }
 trap life_cleanup EXIT

@@ -29,6 +29,8 @@ constexpr RECT FirstIcon{2, 2, 18, 18};
 constexpr int IconInk = 20;
 // How long a sent message may take before the driver gives up on the calendar.
 constexpr UINT SendLimit = 5000;
+// A covering window ends by itself after this long, should its test not end it.
+constexpr UINT CoverLife = 30000;
 
 HWND Tray() {
     return FindWindowW(nullptr, TrayTitle);
@@ -115,16 +117,12 @@ bool Send(HWND W, UINT Msg, WPARAM WParam, LPARAM LParam, DWORD_PTR& Result) {
     return W && SendMessageTimeoutW(W, Msg, WParam, LParam, SMTO_ABORTIFHUNG, SendLimit, &Result);
 }
 
-// tray-message LPARAM [--post]: the icon's callback message with a mouse message, sent (it
-// returns once the calendar has handled it) or, for one that opens a menu, posted.
+// tray-message LPARAM: the icon's callback message with a mouse message, sent, so that it
+// returns once the calendar has answered it (a menu opened by it holds the answer up).
 int CmdTrayMessage(const TArgs& Args) {
     if (Args.empty()) return 2;
-    const HWND W = Velmo();
-    const LPARAM Mouse = _wtoi(Args[0].c_str());
     DWORD_PTR Result = 0;
-    if (std::find(Args.begin(), Args.end(), L"--post") != Args.end())
-        return W && PostMessageW(W, WM_TRAYICON, 0, Mouse) ? 0 : 1;
-    return Send(W, WM_TRAYICON, 0, Mouse, Result) ? 0 : 1;
+    return Send(Velmo(), WM_TRAYICON, 0, _wtoi(Args[0].c_str()), Result) ? 0 : 1;
 }
 
 // tray-delete: takes the calendar's icon out of the tray, as a shell that restarts loses it.
@@ -249,8 +247,8 @@ LRESULT CALLBACK CoverProc(HWND W, UINT Msg, WPARAM WParam, LPARAM LParam) {
     return DefWindowProcW(W, Msg, WParam, LParam);
 }
 
-// cover X Y W H [--for MS]: a plain white window of another program over that area, made
-// the active one, until it is closed or the time is up (20 s unless told).
+// cover X Y W H: a plain white window of another program over that area, made the active
+// one, until it is ended or CoverLife has passed.
 int CmdCover(const TArgs& Args) {
     if (Args.size() < 4) return 2;
     const HINSTANCE Instance = GetModuleHandleW(nullptr);
@@ -271,8 +269,7 @@ int CmdCover(const TArgs& Args) {
                         _wtoi(Args[3].c_str()), nullptr, nullptr, Instance, nullptr);
     if (!W) return 1;
     SetForegroundWindow(W);
-    const std::wstring For = Option(Args, L"--for");
-    SetTimer(W, 1, For.empty() ? 20000 : static_cast<UINT>(_wtoi(For.c_str())), nullptr);
+    SetTimer(W, 1, CoverLife, nullptr);
     MSG Msg;
     while (GetMessageW(&Msg, nullptr, 0, 0) > 0) {
         if (Msg.message == WM_TIMER && Msg.hwnd == W) DestroyWindow(W);

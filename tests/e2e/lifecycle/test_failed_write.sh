@@ -14,11 +14,12 @@ choose "終了(&X)"
 box=$(life msgbox --wait 5000) || fail "no error box captioned Velmo after 終了(&X)"
 expect_eq "the error box's icon" "box red" "$(head -n1 <<<"$box")"
 expect_eq "the error box's text" "$(ini_windows_path) に書き込めません" "$(sed -n 2p <<<"$box")"
-tray=$(life tray --until empty --wait 3000) ||
-  fail "the icon is still in the tray while the error box is up: $tray"
+icon_gone=1
+tray=$(life tray --until empty --wait 3000) || icon_gone=0
 kill -0 "$E2E_PID" 2>/dev/null || fail "the calendar ended before its error box was answered"
 life msgbox --answer >/dev/null
 wait_exit
+((icon_gone)) || fail "the icon was still in the tray while the error box was up: $tray"
 expect_eq "exit code after a failed write" 1 "$E2E_EXIT"
 expect_eq "windows left after a failed write" 0 "$(drv count)"
 [ -d "$LIFE_INI" ] && [ -z "$(ls -A "$LIFE_INI")" ] || fail "the folder velmo.ini changed"

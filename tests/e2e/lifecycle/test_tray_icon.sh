@@ -20,7 +20,9 @@ hide() {
 
 # Another program's window over the calendar's place, and the active one.
 cover() {
-  life cover $((WIN_X - 30)) $((WIN_Y - 30)) $((WIN_W + 60)) $((WIN_H + 60)) &
+  # Started as Wine itself, not through a function, so that its PID is the program's.
+  "$E2E_WINE" "$LIFE_DRIVER" cover $((WIN_X - 30)) $((WIN_Y - 30)) $((WIN_W + 60)) \
+    $((WIN_H + 60)) </dev/null &
   LIFE_COVER_PID=$!
   local i
   for ((i = 0; i < 100; i++)); do
@@ -63,13 +65,14 @@ read_window
 expect_eq "visible while the icon's menu is open" 0 "$WIN_VISIBLE"
 dismiss_menu
 
-# Moves, releases, double clicks and the middle button, each as the icon's message.
+# Moves, releases, double clicks and the middle button, each as the icon's message. The
+# driver sends each and waits for the calendar's answer, which a menu would hold up.
 for message in 512 514 515 517 518 519 520 521; do
-  life tray-message $message || fail "the calendar did not take the icon's message $message"
-  drv menu --wait 300 >/dev/null && fail "the icon's message $message opened the menu"
+  life tray-message $message || fail "the calendar did not answer the icon's message $message"
   read_window
   expect_eq "visible after the icon's message $message" 0 "$WIN_VISIBLE"
 done
+drv menu --wait 300 >/dev/null && fail "the icon's mouse messages other than a press opened the menu"
 
 cover
 tray_click 1

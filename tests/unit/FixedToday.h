@@ -5,15 +5,19 @@
 
 class FixedToday {
 public:
-    FixedToday(int Year, int Month, int Day) {
+    FixedToday(int Year, int Month, int Day) : Outer(Value) {
         Value = MakeDate(Year, Month, Day);
         Previous = SetTodayFunction([] { return Value; });
     }
-    ~FixedToday() { SetTodayFunction(Previous); }
+    ~FixedToday() {
+        Value = Outer; // an enclosing fixed day holds again
+        SetTodayFunction(Previous);
+    }
     FixedToday(const FixedToday&) = delete;
     FixedToday& operator=(const FixedToday&) = delete;
 
 private:
     static inline TDateSerial Value = 0;
+    TDateSerial Outer;
     TTodayFunction Previous = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include "app/velmo_form.h"
 #include "tests/unit/FixedToday.h"
+#include "tests/win32/DibSurface.h"
 #include "tests/win32/WindowTestSupport.h"
 #include "ui/win32/Application.h"
 #include "ui/win32/Utf.h"
@@ -147,13 +148,32 @@ TEST_F(VelmoFormTest, FailedWriteReachesTheErrorDisplay) {
     fs::remove(Ini); // so that the close at the end can write
 }
 
-// Painting reads today afresh; the clock moving on must ask for that paint.
+// The clock moving on asks the grid for a paint, and that paint marks the new day; the
+// shown month never moves by itself.
 TEST_F(VelmoFormTest, TodayMarkFollowsTheClock) {
     FixedToday Day14(2019, 7, 14);
     TVelmoForm& F = Create();
     const HWND Grid = FindWindowExW(F.Handle(), nullptr, L"VelmoGrid", nullptr);
     ASSERT_TRUE(Grid);
     F.Show(); // a hidden window has nothing to repaint
+    RECT Client;
+    GetClientRect(Grid, &Client);
+    TDibSurface Surface(Client.right, Client.bottom);
+    // How much of a day's cell has today's background in what the grid paints now.
+    const auto MarkedShare = [&](int Day) {
+        SendMessageW(Grid, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(Surface.DC()), PRF_CLIENT);
+        for (int Row = 1; Row < F.Calendar.RowCount(); ++Row)
+            for (int Col = 0; Col < F.Calendar.ColCount(); ++Col)
+                if (F.Calendar.GetCellText(Col, Row) == std::to_string(Day)) {
+                    TRect Cell;
+                    F.Calendar.GetCellRect(Col, Row, Cell);
+                    return double(Surface.CountIn(Cell, RGB(128, 128, 128))) /
+                           ((Cell.Right - Cell.Left) * (Cell.Bottom - Cell.Top));
+                }
+        return -1.0;
+    };
+    EXPECT_GT(MarkedShare(14), 0.5);
+    EXPECT_EQ(MarkedShare(15), 0.0);
     for (UINT Msg : {UINT(WM_TIMECHANGE), UINT(WM_TIMER)}) {
         UpdateWindow(Grid);
         RECT Dirty;
@@ -161,6 +181,8 @@ TEST_F(VelmoFormTest, TodayMarkFollowsTheClock) {
         FixedToday Day15(2019, 7, 15);
         SendMessageW(F.Handle(), Msg, Msg == WM_TIMER ? 1 : 0, 0);
         EXPECT_TRUE(GetUpdateRect(Grid, &Dirty, FALSE)) << Msg;
+        EXPECT_EQ(MarkedShare(14), 0.0) << Msg;
+        EXPECT_GT(MarkedShare(15), 0.5) << Msg;
     }
     EXPECT_TRUE(F.Calendar.Year() == 2019 && F.Calendar.Month() == 7); // the month stays
 }

@@ -105,6 +105,10 @@ public:
     void MouseDown(TMouseButton Button, TClickKind Kind, int X, int Y);
     void MouseMove(int X, int Y);
     void MouseUp(TMouseButton Button, int X, int Y);
+    // The focus came or went: only the current cell shows it.
+    void FocusChanged() { InvalidateCell(FCol, FRow); }
+    // The gesture ends without its click: the mouse went elsewhere before the release.
+    void MouseCancel() { FTracking = false; }
     // True when the key is one the grid moves by.
     bool KeyDown(TGridKey Key, TKeyState State);
     void MouseWheelDown() { UserMoveTo(FCol, FRow + 1); }

@@ -1,5 +1,7 @@
 #include "ui/Hints.h"
 
+#include <algorithm>
+
 void THintMachine::CursorMoved(const std::optional<THintTarget>& Target, TPoint Screen) {
     // Inside the rectangle of the hint last asked for nothing changes: it stays shown, or
     // stays away until the cursor leaves.
@@ -56,4 +58,11 @@ void THintMachine::Evaluate() {
     FDisplay.StopHintTimer();
     if (FState == hsShown) FDisplay.HideHintText();
     FState = hsSpent;
+}
+
+TPoint HintPlace(TPoint Cursor, TPoint Size, int CursorHeight, const TRect& Monitor) {
+    int X = std::min(Cursor.X, Monitor.Right - Size.X);
+    int Y = Cursor.Y + CursorHeight * 2 / 3;
+    if (Y + Size.Y > Monitor.Bottom) Y = Cursor.Y - Size.Y - 2;
+    return {std::max(X, Monitor.Left), std::max(Y, Monitor.Top)};
 }

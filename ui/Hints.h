@@ -38,6 +38,11 @@ public:
     virtual void HideHintText() = 0;
 };
 
+// Where a hint of Size goes for a cursor at Cursor: below the cursor's hot spot by two
+// thirds of a cursor's height, kept on the cursor's monitor; above the cursor when it would
+// pass the monitor's bottom.
+TPoint HintPlace(TPoint Cursor, TPoint Size, int CursorHeight, const TRect& Monitor);
+
 class THintMachine {
 public:
     static constexpr int ShowPause = 500;

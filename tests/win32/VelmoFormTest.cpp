@@ -187,6 +187,76 @@ TEST_F(VelmoFormTest, TodayMarkFollowsTheClock) {
     EXPECT_TRUE(F.Calendar.Year() == 2019 && F.Calendar.Month() == 7); // the month stays
 }
 
+// The middle of a cell in the grid's client coordinates (cells of 30 x 25 at 96 dpi).
+LPARAM CellPoint(int Col, int Row) {
+    return MAKELPARAM(Col * 30 + 15, Row * 25 + 12);
+}
+
+// The grid is the one control that takes keys: they reach it from the first show on, also
+// when the system gives the focus to the window itself, as every activation does; so does
+// the wheel.
+TEST_F(VelmoFormTest, KeysAndTheWheelReachTheGrid) {
+    FixedToday Day(2019, 7, 1); // a Monday: the current cell is (1, 1)
+    TVelmoForm& F = Create();
+    F.Show();
+    PumpUntil([] { return false; }, 100);
+    SendMessageW(GetFocus(), WM_KEYDOWN, VK_RIGHT, 0);
+    EXPECT_EQ(F.Calendar.Col(), 2);
+    SetFocus(F.Handle()); // what activating the window again does
+    SendMessageW(GetFocus(), WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(F.Calendar.Row(), 2);
+    SendMessageW(GetFocus(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    EXPECT_EQ(F.Calendar.Row(), 3);
+}
+
+// A press and drag over the days moves the current cell and clicks at the release; when
+// another window takes the mouse first, the gesture ends there with no click, and moves
+// without the button no longer move the cell.
+TEST_F(VelmoFormTest, AGestureEndsWhenAnotherWindowTakesTheMouse) {
+    FixedToday Day(2019, 7, 1);
+    TVelmoForm& F = Create();
+    const HWND Grid = FindWindowExW(F.Handle(), nullptr, L"VelmoGrid", nullptr);
+    ASSERT_TRUE(Grid);
+    F.Show();
+    int Clicks = 0;
+    F.Calendar.OnClick = [&](TObject*) { ++Clicks; };
+    const auto CellIs = [&](int Col, int Row) {
+        return F.Calendar.Col() == Col && F.Calendar.Row() == Row;
+    };
+
+    SendMessageW(Grid, WM_LBUTTONDOWN, MK_LBUTTON, CellPoint(2, 2));
+    SendMessageW(Grid, WM_MOUSEMOVE, MK_LBUTTON, CellPoint(3, 2));
+    EXPECT_TRUE(CellIs(3, 2));
+    SendMessageW(Grid, WM_LBUTTONUP, 0, CellPoint(3, 2));
+    EXPECT_EQ(Clicks, 1);
+    EXPECT_NE(GetCapture(), Grid);
+
+    SendMessageW(Grid, WM_LBUTTONDOWN, MK_LBUTTON, CellPoint(4, 2));
+    EXPECT_EQ(GetCapture(), Grid);
+    ReleaseCapture(); // as when another window takes the mouse
+    SendMessageW(Grid, WM_MOUSEMOVE, 0, CellPoint(5, 3));
+    SendMessageW(Grid, WM_LBUTTONUP, 0, CellPoint(5, 3));
+    EXPECT_TRUE(CellIs(4, 2));
+    EXPECT_EQ(Clicks, 1);
+}
+
+// Every show hides the application's own window again, however the window was shown.
+TEST_F(VelmoFormTest, EveryShowKeepsTheProgramOffTheTaskbar) {
+    TVelmoForm& F = Create();
+    F.Show();
+    const std::function<void()> Shows[] = {
+        [&] { F.Action_Show.Execute(); },
+        [&] { SendMessageW(F.Handle(), TVelmoForm::WM_TRAYICON, 0, WM_LBUTTONDOWN); },
+    };
+    for (const auto& Show : Shows) {
+        ShowWindow(Application.Handle(), SW_SHOWNA); // as the system may do
+        F.Hide();
+        Show();
+        EXPECT_TRUE(F.Visible());
+        EXPECT_FALSE(IsWindowVisible(Application.Handle()));
+    }
+}
+
 TEST_F(VelmoFormTest, AnErrorInAHandlerIsShownAndTheLoopGoesOn) {
     TVelmoForm& F = Create();
     int Handled = 0;

@@ -172,8 +172,8 @@ LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     if (OnMessage && OnMessage(Msg, WParam, LParam, Result)) return Result;
     switch (Msg) {
     case WM_PAINT: {
-        PAINTSTRUCT Paint;
-        const HDC DC = BeginPaint(Handle(), &Paint);
+        const TPaintScope Paint(Handle());
+        const HDC DC = Paint.DC();
         const TRect& Client = BoundsRect();
         // One off-screen pass and one copy: nothing is ever seen half drawn.
         TMemoryDC Memory(CreateCompatibleDC(DC));
@@ -181,11 +181,10 @@ LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
         {
             TSelection Selected(Memory.Get(), Bitmap.Get());
             PaintControls(Memory.Get(), *this);
-            const RECT& R = Paint.rcPaint;
+            const RECT& R = Paint.Area();
             BitBlt(DC, R.left, R.top, R.right - R.left, R.bottom - R.top, Memory.Get(), R.left,
                    R.top, SRCCOPY);
         }
-        EndPaint(Handle(), &Paint);
         return 0;
     }
     case WM_ERASEBKGND:
@@ -220,8 +219,23 @@ LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
         // Someone else took the mouse (a drag by the header): no release will come.
         if (FCaptured && reinterpret_cast<HWND>(LParam) != Handle()) FCaptured = nullptr;
         return 0;
-    case WM_SHOWWINDOW:
-        if (WParam && OnShow) OnShow(this);
+    case WM_WINDOWPOSCHANGED:
+        // Every way of showing the window ends here, SetWindowPos as well as ShowWindow.
+        if ((reinterpret_cast<const WINDOWPOS*>(LParam)->flags & SWP_SHOWWINDOW) && OnShow)
+            OnShow(this);
+        break;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_MOUSEWHEEL:
+        // The form takes no keys itself. While it holds the focus, as it does after every
+        // activation, keys and the wheel go to its windowed control. The focus itself stays:
+        // moving it on while the icon's menu opens lets Wine close that menu at once.
+        if (const HWND Child = GetWindow(Handle(), GW_CHILD); Child && !FRouting) {
+            FRouting = true; // a child that passes the wheel back up must not loop
+            const LRESULT Answer = SendMessageW(Child, Msg, WParam, LParam);
+            FRouting = false;
+            return Answer;
+        }
         break;
     case WM_CLOSE:
         Close();

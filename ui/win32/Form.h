@@ -63,4 +63,5 @@ private:
     TControl* FCaptured = nullptr; // pressed with the left button, until its release
     bool FTracking = false;        // WM_MOUSELEAVE requested
     bool FClosing = false;
+    bool FRouting = false; // a key or the wheel is on its way to the windowed control
 };

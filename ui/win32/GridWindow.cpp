@@ -85,11 +85,9 @@ LRESULT TGridWindow::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     const int X = GET_X_LPARAM(LParam), Y = GET_Y_LPARAM(LParam);
     switch (Msg) {
     case WM_PAINT: {
-        PAINTSTRUCT Paint;
-        const HDC DC = BeginPaint(Handle(), &Paint);
-        const RECT& R = Paint.rcPaint;
-        PaintOn(DC, {R.left, R.top, R.right, R.bottom});
-        EndPaint(Handle(), &Paint);
+        const TPaintScope Paint(Handle());
+        const RECT& R = Paint.Area();
+        PaintOn(Paint.DC(), {R.left, R.top, R.right, R.bottom});
         return 0;
     }
     case WM_PRINTCLIENT: {
@@ -104,7 +102,7 @@ LRESULT TGridWindow::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
         return DLGC_WANTARROWS;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-        FGrid->Invalidate();
+        FGrid->FocusChanged();
         return 0;
     case WM_KEYDOWN:
         if (Key(WParam)) return 0;
@@ -118,9 +116,20 @@ LRESULT TGridWindow::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
         Application.CancelHint();
         FGrid->MouseDown(mbLeft, ckDouble, X, Y);
         return 0;
-    case WM_LBUTTONUP:
-        if (GetCapture() == Handle()) ReleaseCapture();
+    case WM_LBUTTONUP: {
+        // The release first: giving up the capture before it would cancel the click.
+        const struct TRelease {
+            HWND Window;
+            ~TRelease() {
+                if (GetCapture() == Window) ReleaseCapture();
+            }
+        } Release{Handle()};
         FGrid->MouseUp(mbLeft, X, Y);
+        return 0;
+    }
+    case WM_CAPTURECHANGED:
+        // Another window took the mouse: the button's release will not come here.
+        FGrid->MouseCancel();
         return 0;
     case WM_RBUTTONDOWN:
         Application.CancelHint();

@@ -116,6 +116,24 @@ private:
     HGDIOBJ FOriginal = nullptr;
 };
 
+// BeginPaint and its EndPaint: the paint DC goes back even when drawing throws, and the
+// update region is validated, so a failed paint is not asked for again at once.
+class TPaintScope {
+public:
+    explicit TPaintScope(HWND Window) : FWindow(Window), FDC(BeginPaint(Window, &FPaint)) {}
+    ~TPaintScope() { EndPaint(FWindow, &FPaint); }
+    TPaintScope(const TPaintScope&) = delete;
+    TPaintScope& operator=(const TPaintScope&) = delete;
+
+    HDC DC() const { return FDC; }
+    const RECT& Area() const { return FPaint.rcPaint; }
+
+private:
+    HWND FWindow;
+    PAINTSTRUCT FPaint{};
+    HDC FDC;
+};
+
 // Saves a borrowed DC's attributes (colours, modes, selections) and restores them at the
 // end, so that drawing on someone else's DC leaves it as it was found.
 class TSavedDC {

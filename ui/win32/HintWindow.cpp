@@ -1,5 +1,6 @@
 #include "ui/win32/HintWindow.h"
 
+#include "ui/Hints.h"
 #include "ui/win32/Utf.h"
 
 namespace {
@@ -28,12 +29,15 @@ void THintWindow::ShowText(const std::string& Text, POINT Cursor) {
         DrawTextW(DC, FText.c_str(), -1, &Box, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     }
     ReleaseDC(Handle(), DC);
-    // Below the cursor's hot spot, as far as a cursor is high, and kept on the screen.
+    // On the monitor the cursor is on, which need not be the primary one.
     const int W = Box.right + 2 * Margin + 2, H = Box.bottom + 2 * Margin + 2;
-    int X = Cursor.x, Y = Cursor.y + GetSystemMetrics(SM_CYCURSOR) * 2 / 3;
-    X = std::min(X, GetSystemMetrics(SM_CXSCREEN) - W);
-    if (Y + H > GetSystemMetrics(SM_CYSCREEN)) Y = Cursor.y - H - 2;
-    SetWindowPos(Handle(), HWND_TOPMOST, X, Y, W, H, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    MONITORINFO Monitor{};
+    Monitor.cbSize = sizeof(Monitor);
+    GetMonitorInfoW(MonitorFromPoint(Cursor, MONITOR_DEFAULTTONEAREST), &Monitor);
+    const RECT& M = Monitor.rcMonitor;
+    const TPoint At = HintPlace({Cursor.x, Cursor.y}, {W, H}, GetSystemMetrics(SM_CYCURSOR),
+                                {M.left, M.top, M.right, M.bottom});
+    SetWindowPos(Handle(), HWND_TOPMOST, At.X, At.Y, W, H, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     InvalidateRect(Handle(), nullptr, TRUE);
 }
 
@@ -44,8 +48,8 @@ void THintWindow::HideText() {
 LRESULT THintWindow::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     switch (Msg) {
     case WM_PAINT: {
-        PAINTSTRUCT Paint;
-        const HDC DC = BeginPaint(Handle(), &Paint);
+        const TPaintScope Paint(Handle());
+        const HDC DC = Paint.DC();
         RECT Client;
         GetClientRect(Handle(), &Client);
         FillRect(DC, &Client, GetSysColorBrush(COLOR_INFOBK));
@@ -55,7 +59,6 @@ LRESULT THintWindow::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
         InflateRect(&Client, -Margin, -Margin);
         DrawTextW(DC, FText.c_str(), -1, &Client, DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
         Font.Restore();
-        EndPaint(Handle(), &Paint);
         return 0;
     }
     case WM_MOUSEACTIVATE:

@@ -64,9 +64,22 @@ tray_click() {
   xdotool click --repeat "${2:-1}" --delay 80 "$1"
 }
 
+# tray_menu: right-clicks the icon and prints the menu that opens. Under openbox a click on
+# Wine's tray gives that tray the focus once more some moments later; when Wine's X11 driver
+# reads the loss of focus only after the calendar has opened its menu, it cancels the menu
+# (WM_CANCELMODE) at once. That race is Wine's, so the click is tried up to three times.
+tray_menu() {
+  local out try
+  for try in 1 2 3; do
+    tray_click 3
+    out=$(drv menu --wait 3000) && { echo "$out"; return 0; }
+  done
+  fail "no menu after three right clicks on the icon"
+}
+
 # Ends the calendar with "終了(&X)" from the icon's menu, which reaches it wherever it stands.
 quit_from_tray() {
-  tray_click 3
+  tray_menu >/dev/null
   choose "終了(&X)"
 }
 

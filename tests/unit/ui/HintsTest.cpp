@@ -122,3 +122,28 @@ TEST_F(HintsTest, ClicksAndLeavingCancel) {
 }
 
 } // namespace
+
+namespace {
+
+// The hint stays on the cursor's monitor, also on one left of or beyond the primary.
+TEST(HintPlaceTest, KeepsTheHintOnTheCursorsMonitor) {
+    const TRect Primary{0, 0, 1024, 768}, Right{1024, 0, 2944, 1080}, Left{-1280, -200, 0, 824};
+    const struct {
+        TPoint Cursor;
+        TRect Monitor;
+        TPoint Expected;
+    } Cases[] = {
+        {{500, 300}, Primary, {500, 320}},    // below the hot spot by 2/3 of 30
+        {{1000, 300}, Primary, {964, 320}},   // pulled in from the right edge
+        {{500, 760}, Primary, {500, 738}},    // above the cursor at the bottom
+        {{2000, 500}, Right, {2000, 520}},    // a second monitor: not pulled to 1024
+        {{2940, 1070}, Right, {2884, 1048}},  // its own right and bottom edges
+        {{-1270, -190}, Left, {-1270, -170}}, // negative coordinates stay as they are
+        {{-10, 800}, Left, {-60, 778}},       // its right edge is 0
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(HintPlace(C.Cursor, {60, 20}, 30, C.Monitor), C.Expected)
+            << C.Cursor.X << "," << C.Cursor.Y;
+}
+
+} // namespace

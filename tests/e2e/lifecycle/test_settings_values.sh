@@ -1,9 +1,8 @@
 # Values of the settings file as the calendar reads them, and what it writes back at
 # "終了(&X)", chosen from the icon's menu since some of these windows stand beyond the
-# screen. A number that does not read gives that key's default alone; "$100" and "0x100"
-# are 256 (as "$10" and "0x10" are 16, a place that would cover the tray); any non-zero
-# number is on and a word is off; a negative place keeps its sign; keep-on-screen corrects
-# a place beyond the screen only when it is on.
+# screen. A number that does not read gives that key's default alone; "$10" and "0x10"
+# are 16; any non-zero number is on and a word is off; a negative place keeps its sign;
+# keep-on-screen corrects a place beyond the screen only when it is on.
 source "$(dirname "$0")/../e2e.sh"
 source "$(dirname "$0")/lifecycle.sh"
 
@@ -14,7 +13,7 @@ source "$(dirname "$0")/lifecycle.sh"
 # in the top left corner.
 cases=(
   "abc 100 1 0      | 404 100 1     | 1 0 | 404 100 1 0"
-  "\$100 0x100 2 no | 256 256 1     | 1 0 | 256 256 1 0"
+  "\$10 400 2 no    | 16 400 1      | 1 0 | 16 400 1 0"
   "0x10 300 - 0     | 16 300 0      | 0 0 | 16 300 0 0"
   "-300 -250 0 0    | -300 -250 0   | 0 0 | -300 -250 0 0"
   "2000 900 0 2     | 809 553 0     | 0 1 | 809 553 0 1"

@@ -228,6 +228,12 @@ void TGridCalendar::UpdateCalendar() {
     Invalidate();
 }
 
+// A drag that never got its release leaves the date as it was: the current cell goes back
+// to Day, which nothing moved.
+void TGridCalendar::GestureCancelled() {
+    UpdateCalendar();
+}
+
 void TGridCalendar::ShiftMonth(uint8_t Direction) {
     auto [Y, M, D] = Split(ShownDate);
     M += Direction == 0 ? 1 : -1;

@@ -111,6 +111,7 @@ protected:
     virtual void Change();
     bool CanSelectCell(int ACol, int ARow) override;
     void NotifyClick() override;
+    void GestureCancelled() override;
     void Resize(int ClientW, int ClientH) override;
     void PaintCell(int ACol, int ARow, const TRect& Rect, TGridDrawState State) override;
 

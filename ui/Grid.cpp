@@ -77,6 +77,7 @@ void TCustomGrid::SetFont(const TFont& Value) {
 void TCustomGrid::SetCtl3D(bool Value) {
     if (Value == FCtl3D) return;
     FCtl3D = Value;
+    if (FBorderStyle != bsNone) NotifySize(); // the border's width follows the 3D look
     Invalidate();
 }
 
@@ -189,6 +190,12 @@ void TCustomGrid::MouseUp(TMouseButton Button, int, int) {
     if (Button != mbLeft || !FTracking) return;
     FTracking = false;
     NotifyClick();
+}
+
+void TCustomGrid::MouseCancel() {
+    if (!FTracking) return;
+    FTracking = false;
+    GestureCancelled();
 }
 
 bool TCustomGrid::KeyDown(TGridKey Key, TKeyState State) {

@@ -108,7 +108,7 @@ public:
     // The focus came or went: only the current cell shows it.
     void FocusChanged() { InvalidateCell(FCol, FRow); }
     // The gesture ends without its click: the mouse went elsewhere before the release.
-    void MouseCancel() { FTracking = false; }
+    void MouseCancel();
     // True when the key is one the grid moves by.
     bool KeyDown(TGridKey Key, TKeyState State);
     void MouseWheelDown() { UserMoveTo(FCol, FRow + 1); }
@@ -130,6 +130,8 @@ protected:
 
     virtual bool CanSelectCell(int ACol, int ARow);
     virtual void NotifyClick();
+    // A press and drag ended with no release: the current cell may stand where it ran ahead.
+    virtual void GestureCancelled() {}
     // The size notification: the client area is now ClientW by ClientH.
     virtual void Resize(int ClientW, int ClientH);
     // Tells the control its size as if the window had just changed it.

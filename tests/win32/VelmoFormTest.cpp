@@ -210,8 +210,8 @@ TEST_F(VelmoFormTest, KeysAndTheWheelReachTheGrid) {
 }
 
 // A press and drag over the days moves the current cell and clicks at the release; when
-// another window takes the mouse first, the gesture ends there with no click, and moves
-// without the button no longer move the cell.
+// another window takes the mouse first, the gesture ends there with no click, the current
+// cell goes back to the day, and moves without the button no longer move it.
 TEST_F(VelmoFormTest, AGestureEndsWhenAnotherWindowTakesTheMouse) {
     FixedToday Day(2019, 7, 1);
     TVelmoForm& F = Create();
@@ -236,7 +236,7 @@ TEST_F(VelmoFormTest, AGestureEndsWhenAnotherWindowTakesTheMouse) {
     ReleaseCapture(); // as when another window takes the mouse
     SendMessageW(Grid, WM_MOUSEMOVE, 0, CellPoint(5, 3));
     SendMessageW(Grid, WM_LBUTTONUP, 0, CellPoint(5, 3));
-    EXPECT_TRUE(CellIs(4, 2));
+    EXPECT_TRUE(CellIs(3, 2)); // back on the day of the last click
     EXPECT_EQ(Clicks, 1);
 }
 

@@ -139,6 +139,20 @@ TEST(LayoutTest, AutoResizeFillsTheClientArea) {
     EXPECT_EQ(Cal.DefaultColWidth(), (300 - 6) / 7);
 }
 
+// A bordered grid's client area grows when the 3D look goes, and the cells follow.
+TEST(LayoutTest, AutoResizeFollowsTheBorderAndTheLook) {
+    TCalendarProbe Cal;
+    Cal.SetBounds(232, 232);
+    Cal.SetAutoResize(true);
+    EXPECT_EQ(Cal.DefaultColWidth(), (Cal.ClientWidth() - 6) / 7);
+    const int Bordered = Cal.ClientWidth();
+    Cal.SetCtl3D(false);
+    EXPECT_GT(Cal.ClientWidth(), Bordered);
+    EXPECT_EQ(Cal.DefaultColWidth(), (Cal.ClientWidth() - 6) / 7);
+    Cal.SetBorderStyle(bsNone);
+    EXPECT_EQ(Cal.DefaultColWidth(), (232 - 6) / 7);
+}
+
 TEST(LayoutTest, CellsAndPoints) {
     TCalendarProbe Cal;
     Cal.SetBorderStyle(bsNone);

@@ -31,6 +31,21 @@ TEST_F(UserMoveTest, ClickOnADayPicksItAtTheRelease) {
     EXPECT_EQ(Cal.Changes, 0);
 }
 
+TEST_F(UserMoveTest, AGestureCancelledBeforeTheReleaseChangesNothing) {
+    const TPoint P = Cal.Centre(2, 4), Q = Cal.Centre(4, 4); // 18 and 20 May
+    Cal.MouseDown(mbLeft, ckSingle, P.X, P.Y);
+    Cal.MouseMove(Q.X, Q.Y);
+    Cal.MouseCancel();                                         // another window took the mouse
+    EXPECT_EQ((TPoint{Cal.Col(), Cal.Row()}), (TPoint{3, 3})); // back on the 12th
+    Cal.MouseMove(P.X, P.Y);
+    Cal.MouseUp(mbLeft, P.X, P.Y);
+    EXPECT_TRUE(Cal.Shows(2010, 5, 12));
+    EXPECT_EQ(Cal.Clicks, 0);
+    EXPECT_EQ(Cal.Changes, 0);
+    Cal.KeyDown(gkUp, ksPlain); // moves from the 12th, not from where the drag had gone
+    EXPECT_TRUE(Cal.Shows(2010, 5, 5));
+}
+
 TEST_F(UserMoveTest, ClickOnAnEmptyCellOnlyClicks) {
     Cal.Click(0, 1);
     EXPECT_TRUE(Cal.Shows(2010, 5, 12));

@@ -1,5 +1,7 @@
 #include "app/velmo_form.h"
 
+#include "app/CalendarLook.h"
+
 #include "ui/win32/Application.h"
 #include "ui/win32/Utf.h"
 
@@ -10,7 +12,6 @@
 namespace {
 
 constexpr uint8_t ANSI_CHARSET_ = 0;
-constexpr uint8_t SHIFTJIS_CHARSET_ = 128;
 
 // "velmo.ini" in the folder of the exe.
 std::string DefaultSettingsFile() {
@@ -42,7 +43,7 @@ TVelmoForm::TVelmoForm()
       Label_Date(&Panel_Top, 81, 7, 45, 18), Bevel1(&Panel_Form, 2, 32, 211, 4) {
     Caption = "Velmo";
     Color = clBtnFace;
-    Font = MakeFont("ＭＳ Ｐゴシック", -12, false, SHIFTJIS_CHARSET_);
+    Font = FormFont();
     for (TControl* C : {static_cast<TControl*>(&Panel_Form), static_cast<TControl*>(&Panel_Top),
                         static_cast<TControl*>(&Bevel1)}) {
         C->Color = clBtnFace;
@@ -178,32 +179,14 @@ void TVelmoForm::BuildMenu() {
     };
 }
 
-// The calendar's settings in the order they are stored: MaxYear before MinYear, and OnChange
-// only after both, so that a date the bounds move notifies nobody.
+// The calendar's settings, then OnChange only after both year bounds, so that a date the
+// bounds move notifies nobody.
 void TVelmoForm::SetUpCalendar() {
     CalendarWindow.Name = "Calendar";
     CalendarWindow.SetGrid(&Calendar);
     CalendarWindow.PopupMenu = &MainPopup;
     CalendarWindow.ShowHint = true;
-    Calendar.SetBorderStyle(bsNone);
-    Calendar.SetColor(clBtnFace);
-    Calendar.SetFont(Font);
-    Calendar.SetDayName(dnEnglish);
-    Calendar.SetDefaultColWidth(30);
-    Calendar.SetDefaultRowHeight(25);
-    Calendar.SetFixedCell3D(false);
-    Calendar.SetFixedGridLine(false);
-    Calendar.SetGridLine(false);
-    Calendar.SetMaxYear(2035);
-    Calendar.SetMinYear(1970);
-    Calendar.SetSaturdayColor(clNavy);
-    Calendar.SetSelectedBGColor(clTeal);
-    Calendar.SetSelectedFontColor(clBlack);
-    Calendar.SetSelectedStyle(stNone);
-    Calendar.SetStartOfWeek(0);
-    Calendar.SetSundayColor(clMaroon);
-    Calendar.SetTodayBGColor(clGray);
-    Calendar.SetTodayFontColor(clBlack);
+    UseCalendarLook(Calendar);
     Calendar.OnChange = [this](TObject* S) { CalendarChange(S); };
     Calendar.OnCheckHoliday = [this](bool& IsHoliday, int Y, int M, int D) {
         CalendarCheckHoliday(IsHoliday, Y, M, D);

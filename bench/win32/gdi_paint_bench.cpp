@@ -7,6 +7,7 @@
 #include "ui/win32/GdiCanvas.h"
 #include "ui/win32/Handles.h"
 
+#include "app/CalendarLook.h"
 #include "calendar/GridCalendar.h"
 #include "holiday/JpnHoliday.h"
 
@@ -44,23 +45,8 @@ private:
 
 // The settings that the main window gives its calendar, at 96 dpi.
 void UseMainWindowSettings(TGridCalendar& Cal, TJpnHoliday& Holidays) {
-    Cal.SetBorderStyle(bsNone);
+    UseCalendarLook(Cal);
     Cal.SetBounds(211, 177);
-    Cal.SetColor(clBtnFace);
-    Cal.SetFont({"ＭＳ Ｐゴシック", -12, false, SHIFTJIS_CHARSET, clWindowText});
-    Cal.SetDayName(dnEnglish);
-    Cal.SetDefaultColWidth(30);
-    Cal.SetDefaultRowHeight(25);
-    Cal.SetFixedCell3D(false);
-    Cal.SetFixedGridLine(false);
-    Cal.SetGridLine(false);
-    Cal.SetSaturdayColor(clNavy);
-    Cal.SetSelectedBGColor(clTeal);
-    Cal.SetSelectedFontColor(clBlack);
-    Cal.SetSelectedStyle(stNone);
-    Cal.SetSundayColor(clMaroon);
-    Cal.SetTodayBGColor(clGray);
-    Cal.SetTodayFontColor(clBlack);
     Holidays.SetMonth(Cal.Year(), Cal.Month());
     Cal.OnCheckHoliday = [&Holidays](bool& IsHoliday, int, int, int ADay) {
         IsHoliday = Holidays.IsHoliday(ADay);

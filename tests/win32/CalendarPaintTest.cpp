@@ -7,6 +7,7 @@
 
 #include "tests/win32/DibSurface.h"
 
+#include "app/CalendarLook.h"
 #include "calendar/GridCalendar.h"
 #include "holiday/JpnHoliday.h"
 #include "tests/unit/FixedToday.h"
@@ -33,28 +34,8 @@ constexpr COLORREF Black = RGB(0, 0, 0), Maroon = RGB(128, 0, 0), Navy = RGB(0, 
 
 // The settings that the main window gives its calendar.
 void UseMainWindowSettings(TGridCalendar& Cal, TJpnHoliday& Holidays) {
-    Cal.SetBorderStyle(bsNone);
+    UseCalendarLook(Cal);
     Cal.SetBounds(211, 177);
-    Cal.SetColor(clBtnFace);
-    Cal.SetFont({.Name = "ＭＳ Ｐゴシック",
-                 .Height = -12,
-                 .Bold = false,
-                 .Charset = SHIFTJIS_CHARSET,
-                 .Color = clWindowText});
-    Cal.SetDayName(dnEnglish);
-    Cal.SetDefaultColWidth(30);
-    Cal.SetDefaultRowHeight(25);
-    Cal.SetFixedCell3D(false);
-    Cal.SetFixedGridLine(false);
-    Cal.SetGridLine(false);
-    Cal.SetSaturdayColor(clNavy);
-    Cal.SetSelectedBGColor(clTeal);
-    Cal.SetSelectedFontColor(clBlack);
-    Cal.SetSelectedStyle(stNone);
-    Cal.SetStartOfWeek(0);
-    Cal.SetSundayColor(clMaroon);
-    Cal.SetTodayBGColor(clGray);
-    Cal.SetTodayFontColor(clBlack);
     Holidays.SetMonth(Cal.Year(), Cal.Month());
     Cal.OnCheckHoliday = [&Holidays](bool& IsHoliday, int, int, int ADay) {
         IsHoliday = Holidays.IsHoliday(ADay);

@@ -1,3 +1,4 @@
+#include "app/CalendarLook.h"
 #include "holiday/JpnHoliday.h"
 #include "tests/unit/FixedToday.h"
 #include "tests/unit/calendar/PaintedCells.h"
@@ -28,22 +29,7 @@ protected:
         return ReadPaint(Cal, Canvas.Log());
     }
     // The settings that the main window gives its calendar.
-    void UseMainWindowSettings() {
-        Cal.SetBorderStyle(bsNone);
-        Cal.SetColor(clBtnFace);
-        Cal.SetDayName(dnEnglish);
-        Cal.SetDefaultRowHeight(25);
-        Cal.SetFixedCell3D(false);
-        Cal.SetFixedGridLine(false);
-        Cal.SetGridLine(false);
-        Cal.SetSundayColor(clMaroon);
-        Cal.SetSaturdayColor(clNavy);
-        Cal.SetSelectedStyle(stNone);
-        Cal.SetSelectedBGColor(clTeal);
-        Cal.SetSelectedFontColor(clBlack);
-        Cal.SetTodayBGColor(clGray);
-        Cal.SetTodayFontColor(clBlack);
-    }
+    void UseMainWindowSettings() { UseCalendarLook(Cal); }
 
     FixedToday Today;
     TFakeHost Host;

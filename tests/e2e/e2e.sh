@@ -160,6 +160,31 @@ today() { # sets TODAY_Y, TODAY_M, TODAY_D (no leading zeros)
   TODAY_Y=$(date +%Y) TODAY_M=$((10#$(date +%m))) TODAY_D=$((10#$(date +%d)))
 }
 
+# Presses the left button at a place in the window and moves the cursor by DX, DY in steps.
+drag() { # drag X Y DX DY (X, Y in the window)
+  local x=$((WIN_X + $1)) y=$((WIN_Y + $2))
+  xdotool mousemove $x $y mousedown 1 sleep 0.1 \
+    mousemove $((x + $3 / 2)) $((y + $4 / 2)) sleep 0.1 \
+    mousemove $((x + $3)) $((y + $4)) sleep 0.1 mouseup 1
+}
+
+# Drags the window by its header's background by DX, DY, and moves the cursor away.
+drag_header() { # drag_header DX DY
+  drag $E2E_HEADER_X $E2E_HEADER_Y "$1" "$2"
+  park
+}
+
+# Waits until the window stands at X, Y.
+expect_at() { # expect_at X Y WHAT
+  local i
+  for ((i = 0; i < 50; i++)); do
+    read_window
+    [ "$WIN_X $WIN_Y" == "$1 $2" ] && return 0
+    sleep 0.1
+  done
+  fail "$3: the window is at $WIN_X,$WIN_Y, expected $1,$2"
+}
+
 # Opens the menu with a right click at a screen point and prints what the driver reads.
 menu_at() { # menu_at X Y
   xdotool mousemove "$1" "$2" click 3

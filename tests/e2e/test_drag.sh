@@ -4,25 +4,6 @@
 # dropped past the left or the bottom edge comes back with that edge on the screen's edge.
 source "$(dirname "$0")/e2e.sh"
 
-# Presses the left button at a place in the window and moves the cursor by DX, DY in steps.
-drag() { # drag X Y DX DY (X, Y in the window)
-  local x=$((WIN_X + $1)) y=$((WIN_Y + $2))
-  xdotool mousemove $x $y mousedown 1 sleep 0.1 \
-    mousemove $((x + $3 / 2)) $((y + $4 / 2)) sleep 0.1 \
-    mousemove $((x + $3)) $((y + $4)) sleep 0.1 mouseup 1
-}
-
-# Waits until the window stands at X, Y.
-expect_at() { # expect_at X Y WHAT
-  local i
-  for ((i = 0; i < 50; i++)); do
-    read_window
-    [ "$WIN_X $WIN_Y" == "$1 $2" ] && return 0
-    sleep 0.1
-  done
-  fail "$3: the window is at $WIN_X,$WIN_Y, expected $1,$2"
-}
-
 start_velmo
 drag $E2E_HEADER_X $E2E_HEADER_Y 100 50
 expect_at 504 326 "after a drag by the header"

@@ -94,25 +94,6 @@ ticks() {
               $4 == "画面の外に出ない(&I)" {i = $2 ~ /checked/} END {print s + 0, i + 0}' <<<"$1"
 }
 
-# Drags the window by its header's background by DX, DY.
-drag_header() { # drag_header DX DY
-  local x=$((WIN_X + E2E_HEADER_X)) y=$((WIN_Y + E2E_HEADER_Y))
-  xdotool mousemove $x $y mousedown 1 sleep 0.1 mousemove $((x + $1 / 2)) $((y + $2 / 2)) \
-    sleep 0.1 mousemove $((x + $1)) $((y + $2)) sleep 0.1 mouseup 1
-  park
-}
-
-# Waits until the window stands at X, Y.
-expect_at() { # expect_at X Y WHAT
-  local i
-  for ((i = 0; i < 50; i++)); do
-    read_window
-    [ "$WIN_X $WIN_Y" == "$1 $2" ] && return 0
-    sleep 0.1
-  done
-  fail "$3: the window is at $WIN_X,$WIN_Y, expected $1,$2"
-}
-
 # write_ini LINE...: the settings file as Windows writes it, with CRLF line ends.
 write_ini() {
   printf '%s\r\n' "$@" >"$LIFE_INI"

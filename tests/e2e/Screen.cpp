@@ -6,21 +6,6 @@
 
 namespace {
 
-// A 32-bit top-down DIB section in a memory DC of our own.
-TOwnedBitmap MakeDib(HDC DC, int Width, int Height, const uint32_t*& Bits) {
-    BITMAPINFO Info{};
-    Info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    Info.bmiHeader.biWidth = Width;
-    Info.bmiHeader.biHeight = -Height; // top-down: row 0 first
-    Info.bmiHeader.biPlanes = 1;
-    Info.bmiHeader.biBitCount = 32;
-    Info.bmiHeader.biCompression = BI_RGB;
-    void* Raw = nullptr;
-    TOwnedBitmap Bitmap(CreateDIBSection(DC, &Info, DIB_RGB_COLORS, &Raw, nullptr, 0));
-    Bits = static_cast<const uint32_t*>(Raw);
-    return Bitmap;
-}
-
 // The screen DC, borrowed from the system and given back at the end of the scope.
 class TScreenDC {
 public:
@@ -55,20 +40,16 @@ TInkMask Crop(int Width, int Height, const std::vector<bool>& Ink) {
 } // namespace
 
 TScreenShot::TScreenShot(const RECT& Area)
-    : FArea(Area), FWidth(Area.right - Area.left), FHeight(Area.bottom - Area.top),
-      FDC(CreateCompatibleDC(nullptr)) {
+    : FArea(Area), FSurface(Area.right - Area.left, Area.bottom - Area.top) {
     TScreenDC Screen;
-    FBitmap = MakeDib(Screen.Get(), FWidth, FHeight, FBits);
-    TSelection Selected(FDC.Get(), FBitmap.Get());
-    BitBlt(FDC.Get(), 0, 0, FWidth, FHeight, Screen.Get(), Area.left, Area.top, SRCCOPY);
-    GdiFlush();
+    BitBlt(FSurface.DC(), 0, 0, Area.right - Area.left, Area.bottom - Area.top, Screen.Get(),
+           Area.left, Area.top, SRCCOPY);
 }
 
 uint32_t TScreenShot::At(int X, int Y) const {
-    X -= FArea.left;
-    Y -= FArea.top;
-    if (!FBits || X < 0 || Y < 0 || X >= FWidth || Y >= FHeight) return 0xFFFFFFFF;
-    return FBits[Y * FWidth + X] & 0xFFFFFF;
+    if (X < FArea.left || Y < FArea.top || X >= FArea.right || Y >= FArea.bottom) return 0xFFFFFFFF;
+    const COLORREF C = FSurface.Pixel(X - FArea.left, Y - FArea.top);
+    return static_cast<uint32_t>(GetRValue(C)) << 16 | GetGValue(C) << 8 | GetBValue(C);
 }
 
 int TInkMask::Count() const {
@@ -97,22 +78,20 @@ TInkMask InkOf(const TScreenShot& Shot, const RECT& Area) {
 
 TInkMask InkOfText(const std::wstring& Text, const LOGFONTW& Font) {
     const int Width = 400, Height = 100;
-    TMemoryDC DC(CreateCompatibleDC(nullptr));
-    const uint32_t* Bits = nullptr;
-    TOwnedBitmap Bitmap = MakeDib(DC.Get(), Width, Height, Bits);
+    const TDibSurface Surface(Width, Height);
+    const HDC DC = Surface.DC();
     const TOwnedFont Handle(CreateFontIndirectW(&Font));
-    TSelection Selected(DC.Get(), Bitmap.Get());
-    TSelection Chosen(DC.Get(), Handle.Get());
+    TSelection Chosen(DC, Handle.Get());
     RECT All{0, 0, Width, Height};
-    FillRect(DC.Get(), &All, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    SetBkMode(DC.Get(), TRANSPARENT);
-    SetTextColor(DC.Get(), RGB(0, 0, 0));
+    FillRect(DC, &All, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetBkMode(DC, TRANSPARENT);
+    SetTextColor(DC, RGB(0, 0, 0));
     RECT Box{10, 10, Width - 10, Height - 10};
-    DrawTextW(DC.Get(), Text.c_str(), -1, &Box, DT_SINGLELINE | DT_NOPREFIX);
-    GdiFlush();
+    DrawTextW(DC, Text.c_str(), -1, &Box, DT_SINGLELINE | DT_NOPREFIX);
     std::vector<bool> Ink;
-    for (int I = 0; I < Width * Height; ++I)
-        Ink.push_back((Bits[I] & 0xFFFFFF) != 0xFFFFFF);
+    for (int Y = 0; Y < Height; ++Y)
+        for (int X = 0; X < Width; ++X)
+            Ink.push_back(Surface.Pixel(X, Y) != RGB(255, 255, 255));
     return Crop(Width, Height, Ink);
 }
 

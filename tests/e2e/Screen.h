@@ -3,6 +3,7 @@
 // ink makes, so that a test can tell that "2027" or "海の日" is on the screen in a given
 // font without reading the program's memory.
 
+#include "tests/win32/DibSurface.h"
 #include "ui/win32/Handles.h"
 
 #include <cstdint>
@@ -18,10 +19,7 @@ public:
 
 private:
     RECT FArea;
-    int FWidth, FHeight;
-    TMemoryDC FDC;
-    TOwnedBitmap FBitmap;
-    const uint32_t* FBits = nullptr;
+    TDibSurface FSurface;
 };
 
 // The pixels unlike the background, cropped to their bounding box.

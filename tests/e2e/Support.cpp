@@ -3,6 +3,31 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <io.h>
+#include <memory>
+#include <shellapi.h>
+
+namespace {
+
+struct TLocalFree {
+    void operator()(LPWSTR* Argv) const { LocalFree(Argv); }
+};
+
+} // namespace
+
+int RunCommand(const TCommands& Commands) {
+    // No line-end translation: texts leave as UTF-8 bytes.
+    _setmode(_fileno(stdout), _O_BINARY);
+    int Argc = 0;
+    const std::unique_ptr<LPWSTR, TLocalFree> Argv(CommandLineToArgvW(GetCommandLineW(), &Argc));
+    if (!Argv || Argc < 2) return 2;
+    const auto Found = Commands.find(Argv.get()[1]);
+    const int Result =
+        Found != Commands.end() ? Found->second(TArgs(Argv.get() + 2, Argv.get() + Argc)) : 2;
+    std::fflush(stdout);
+    return Result;
+}
 
 void Print(const std::string& Line) {
     std::fwrite(Line.data(), 1, Line.size(), stdout);

@@ -5,10 +5,16 @@
 #include "ui/win32/Handles.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 using TArgs = std::vector<std::wstring>;
+using TCommands = std::map<std::wstring, int (*)(const TArgs&)>;
+
+// A driver's main: runs the command named by the first argument with the rest, its texts
+// leaving as UTF-8 bytes; 2 for an unknown command or none.
+int RunCommand(const TCommands& Commands);
 
 void Print(const std::string& Line);
 std::string Utf8(const std::wstring& Text);

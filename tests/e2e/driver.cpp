@@ -9,15 +9,10 @@
 #include "tests/e2e/Screen.h"
 #include "tests/e2e/Support.h"
 
-#include <fcntl.h>
-#include <io.h>
-#include <shellapi.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
-#include <memory>
 
 namespace {
 
@@ -288,28 +283,22 @@ int CmdKeys(const TArgs& Args) {
     return Sent == Inputs.size() ? 0 : 1;
 }
 
-struct TLocalFree {
-    void operator()(LPWSTR* Argv) const { LocalFree(Argv); }
-};
-
 } // namespace
 
 int main() {
-    // Menu texts leave as UTF-8 bytes, with no line-end translation.
-    _setmode(_fileno(stdout), _O_BINARY);
-    int Argc = 0;
-    const std::unique_ptr<LPWSTR, TLocalFree> Argv(CommandLineToArgvW(GetCommandLineW(), &Argc));
-    if (!Argv || Argc < 2) return 2;
-    const TArgs Args(Argv.get() + 2, Argv.get() + Argc);
-    const std::map<std::wstring, int (*)(const TArgs&)> Commands = {
-        {L"window", CmdWindow},     {L"count", CmdCount}, {L"grid", CmdGrid},
-        {L"pixel", CmdPixel},       {L"cells", CmdCells}, {L"painted", CmdPainted},
-        {L"month", CmdMonth},       {L"menu", CmdMenu},   {L"menu-gone", CmdMenuGone},
-        {L"hint", CmdHint},         {L"close", CmdClose}, {L"keys", CmdKeys},
+    return RunCommand({
+        {L"window", CmdWindow},
+        {L"count", CmdCount},
+        {L"grid", CmdGrid},
+        {L"pixel", CmdPixel},
+        {L"cells", CmdCells},
+        {L"painted", CmdPainted},
+        {L"month", CmdMonth},
+        {L"menu", CmdMenu},
+        {L"menu-gone", CmdMenuGone},
+        {L"hint", CmdHint},
+        {L"close", CmdClose},
+        {L"keys", CmdKeys},
         {L"syscolor", CmdSysColor},
-    };
-    const auto Found = Commands.find(Argv.get()[1]);
-    const int Result = Found != Commands.end() ? Found->second(Args) : 2;
-    std::fflush(stdout);
-    return Result;
+    });
 }

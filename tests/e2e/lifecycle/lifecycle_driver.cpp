@@ -9,14 +9,11 @@
 #include "tests/e2e/Screen.h"
 #include "tests/e2e/Support.h"
 
-#include <fcntl.h>
-#include <io.h>
 #include <shellapi.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <memory>
 
 namespace {
 
@@ -278,20 +275,10 @@ int CmdCover(const TArgs& Args) {
     return 0;
 }
 
-struct TLocalFree {
-    void operator()(LPWSTR* Argv) const { LocalFree(Argv); }
-};
-
 } // namespace
 
 int main() {
-    // Texts leave as UTF-8 bytes, with no line-end translation.
-    _setmode(_fileno(stdout), _O_BINARY);
-    int Argc = 0;
-    const std::unique_ptr<LPWSTR, TLocalFree> Argv(CommandLineToArgvW(GetCommandLineW(), &Argc));
-    if (!Argv || Argc < 2) return 2;
-    const TArgs Args(Argv.get() + 2, Argv.get() + Argc);
-    const std::map<std::wstring, int (*)(const TArgs&)> Commands = {
+    return RunCommand({
         {L"tray", CmdTray},
         {L"tray-message", CmdTrayMessage},
         {L"tip", CmdTip},
@@ -302,9 +289,5 @@ int main() {
         {L"foreground", CmdForeground},
         {L"order", CmdOrder},
         {L"cover", CmdCover},
-    };
-    const auto Found = Commands.find(Argv.get()[1]);
-    const int Result = Found != Commands.end() ? Found->second(Args) : 2;
-    std::fflush(stdout);
-    return Result;
+    });
 }

@@ -209,51 +209,6 @@ void TVelmoForm::UpdateHeader() {
     Label_Date.SetCaption(Month);
 }
 
-void TVelmoForm::Action_AboutExecute(TObject*) {
-    Application.MessageBox("Velmo\r\n"
-                           "Version 1.10 (2002.07.31)\r\n"
-                           "\r\n"
-                           "A desk calendar with the Japanese national holidays.\r\n"
-                           "Made by the Velmo developers.\r\n"
-                           "Settings are kept in velmo.ini beside velmo.exe.",
-                           "バージョン情報", MB_OK | MB_ICONINFORMATION);
-}
-
-void TVelmoForm::Action_CloseExecute(TObject*) {
-    Close();
-}
-
-void TVelmoForm::Action_HideExecute(TObject*) {
-    Hide();
-}
-
-void TVelmoForm::Action_NextMonthExecute(TObject*) {
-    Calendar.NextMonth();
-    UpdateHeader();
-}
-
-void TVelmoForm::Action_PrevMonthExecute(TObject*) {
-    Calendar.PrevMonth();
-    UpdateHeader();
-}
-
-void TVelmoForm::Action_NextYearExecute(TObject*) {
-    Calendar.NextYear();
-    UpdateHeader();
-}
-
-void TVelmoForm::Action_PrevYearExecute(TObject*) {
-    Calendar.PrevYear();
-    UpdateHeader();
-}
-
-void TVelmoForm::Label_YearMouseUp(TObject* Sender, TMouseButton Button, int, int) {
-    if (Button == mbLeft)
-        Action_NextYearExecute(Sender);
-    else if (Button == mbRight)
-        Action_PrevYearExecute(Sender);
-}
-
 void TVelmoForm::FormCreate(TObject*) {
     MainPopup.Owner = Handle();
     LoadSettings();
@@ -267,25 +222,6 @@ void TVelmoForm::FormCreate(TObject*) {
     ArmMidnightTimer();
 }
 
-void TVelmoForm::Panel_TopMouseDown(TObject*, TMouseButton Button, int, int) {
-    POINT Cursor;
-    GetCursorPos(&Cursor);
-    if (Button == mbLeft) {
-        // The system's own move loop, as if a caption bar had been grabbed; it returns when
-        // the button is released.
-        ReleaseCapture();
-        DefWindowProcW(Handle(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
-        if (Action_IntoDisplay.Checked) KeepOnScreen();
-    } else if (Button == mbRight) {
-        MainPopup.Popup(Cursor.x, Cursor.y);
-    }
-}
-
-void TVelmoForm::Action_TodayExecute(TObject*) {
-    Calendar.SetDate(Today());
-    UpdateHeader();
-}
-
 void TVelmoForm::FormClose(TObject*) {
     DeleteTrayIcon();
     Holiday.reset();
@@ -296,75 +232,10 @@ void TVelmoForm::FormShow(TObject*) {
     ShowWindow(Application.Handle(), SW_HIDE);
 }
 
-void TVelmoForm::Action_StayOnTopExecute(TObject*) {
-    Action_StayOnTop.Checked = !Action_StayOnTop.Checked;
-    SetWindowPos(Handle(), Action_StayOnTop.Checked ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE);
-}
-
-void TVelmoForm::Action_ShowExecute(TObject*) {
-    BringToFront();
-}
-
-void TVelmoForm::Action_HideUpdate(TObject*) {
-    Action_Hide.Enabled = Visible();
-}
-
-void TVelmoForm::Action_ShowUpdate(TObject*) {
-    Action_Show.Enabled = !Visible();
-}
-
-// The settings program is started by its full path in the system folder, never found
-// through the search path; where there is no timedate.cpl, the system's own date and time
-// page opens instead.
-void TVelmoForm::Action_SetDateExecute(TObject*) {
-    wchar_t System[MAX_PATH];
-    const UINT Length = GetSystemDirectoryW(System, MAX_PATH);
-    if (Length == 0 || Length >= MAX_PATH) return;
-    const std::wstring Folder(System, Length);
-    if (GetFileAttributesW((Folder + L"\\timedate.cpl").c_str()) == INVALID_FILE_ATTRIBUTES) {
-        ShellExecuteW(nullptr, L"open", L"ms-settings:dateandtime", nullptr, nullptr, SW_SHOW);
-        return;
-    }
-    ShellExecuteW(nullptr, L"open", (Folder + L"\\rundll32.exe").c_str(),
-                  L"shell32.dll,Control_RunDLL timedate.cpl", L"", SW_SHOW);
-}
-
 void TVelmoForm::CalendarChange(TObject*) {
     if (Holiday) Holiday->SetMonth(Calendar.Year(), Calendar.Month());
 }
 
 void TVelmoForm::CalendarCheckHoliday(bool& IsHoliday, int, int, int ADay) {
     IsHoliday = Holiday && Holiday->IsHoliday(ADay);
-}
-
-void TVelmoForm::Action_IntoDisplayExecute(TObject*) {
-    Action_IntoDisplay.Checked = !Action_IntoDisplay.Checked;
-    if (Action_IntoDisplay.Checked) KeepOnScreen();
-}
-
-void TVelmoForm::AppShowHint(std::string& HintStr, bool& CanShow, THintInfo& HintInfo) {
-    if (HintInfo.HintControl != &Calendar) return;
-    int Col, Row;
-    Calendar.CellFromPoint(HintInfo.CursorPos.X, HintInfo.CursorPos.Y, Col, Row);
-    const std::string Text = Calendar.GetCellText(Col, Row);
-    if (Row == 0 || Text.empty() || !Holiday) {
-        CanShow = false;
-        return;
-    }
-    HintStr = Holiday->HolidayName(std::stoi(Text));
-    Calendar.GetCellRect(Col, Row, HintInfo.CursorRect);
-    if (HintStr.empty()) CanShow = false;
-}
-
-// The primary screen only; the right and bottom corrections come last, so a window larger
-// than the screen keeps its right and bottom edges on it.
-void TVelmoForm::KeepOnScreen() {
-    const int ScreenW = GetSystemMetrics(SM_CXSCREEN), ScreenH = GetSystemMetrics(SM_CYSCREEN);
-    int X = Left(), Y = Top();
-    if (X < 0) X = 0;
-    if (Y < 0) Y = 0;
-    if (X > ScreenW - Width()) X = ScreenW - Width();
-    if (Y > ScreenH - Height()) Y = ScreenH - Height();
-    if (X != Left() || Y != Top()) SetPosition(X, Y);
 }

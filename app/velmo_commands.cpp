@@ -1,0 +1,97 @@
+// What the actions do: month and year steps, today, show and hide, the options, the
+// date and time settings, the about box and exit.
+
+#include "app/velmo_form.h"
+
+#include "ui/win32/Application.h"
+
+#include <shellapi.h>
+
+void TVelmoForm::Action_AboutExecute(TObject*) {
+    Application.MessageBox("Velmo\r\n"
+                           "Version 1.10 (2002.07.31)\r\n"
+                           "\r\n"
+                           "A desk calendar with the Japanese national holidays.\r\n"
+                           "Made by the Velmo developers.\r\n"
+                           "Settings are kept in velmo.ini beside velmo.exe.",
+                           "バージョン情報", MB_OK | MB_ICONINFORMATION);
+}
+
+void TVelmoForm::Action_CloseExecute(TObject*) {
+    Close();
+}
+
+void TVelmoForm::Action_HideExecute(TObject*) {
+    Hide();
+}
+
+void TVelmoForm::Action_NextMonthExecute(TObject*) {
+    Calendar.NextMonth();
+    UpdateHeader();
+}
+
+void TVelmoForm::Action_PrevMonthExecute(TObject*) {
+    Calendar.PrevMonth();
+    UpdateHeader();
+}
+
+void TVelmoForm::Action_NextYearExecute(TObject*) {
+    Calendar.NextYear();
+    UpdateHeader();
+}
+
+void TVelmoForm::Action_PrevYearExecute(TObject*) {
+    Calendar.PrevYear();
+    UpdateHeader();
+}
+
+void TVelmoForm::Label_YearMouseUp(TObject* Sender, TMouseButton Button, int, int) {
+    if (Button == mbLeft)
+        Action_NextYearExecute(Sender);
+    else if (Button == mbRight)
+        Action_PrevYearExecute(Sender);
+}
+
+void TVelmoForm::Action_TodayExecute(TObject*) {
+    Calendar.SetDate(Today());
+    UpdateHeader();
+}
+
+void TVelmoForm::Action_StayOnTopExecute(TObject*) {
+    Action_StayOnTop.Checked = !Action_StayOnTop.Checked;
+    SetWindowPos(Handle(), Action_StayOnTop.Checked ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void TVelmoForm::Action_ShowExecute(TObject*) {
+    BringToFront();
+}
+
+void TVelmoForm::Action_HideUpdate(TObject*) {
+    Action_Hide.Enabled = Visible();
+}
+
+void TVelmoForm::Action_ShowUpdate(TObject*) {
+    Action_Show.Enabled = !Visible();
+}
+
+// The settings program is started by its full path in the system folder, never found
+// through the search path; where there is no timedate.cpl, the system's own date and time
+// page opens instead.
+void TVelmoForm::Action_SetDateExecute(TObject*) {
+    wchar_t System[MAX_PATH];
+    const UINT Length = GetSystemDirectoryW(System, MAX_PATH);
+    if (Length == 0 || Length >= MAX_PATH) return;
+    const std::wstring Folder(System, Length);
+    if (GetFileAttributesW((Folder + L"\\timedate.cpl").c_str()) == INVALID_FILE_ATTRIBUTES) {
+        ShellExecuteW(nullptr, L"open", L"ms-settings:dateandtime", nullptr, nullptr, SW_SHOW);
+        return;
+    }
+    ShellExecuteW(nullptr, L"open", (Folder + L"\\rundll32.exe").c_str(),
+                  L"shell32.dll,Control_RunDLL timedate.cpl", L"", SW_SHOW);
+}
+
+void TVelmoForm::Action_IntoDisplayExecute(TObject*) {
+    Action_IntoDisplay.Checked = !Action_IntoDisplay.Checked;
+    if (Action_IntoDisplay.Checked) KeepOnScreen();
+}

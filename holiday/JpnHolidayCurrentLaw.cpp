@@ -150,8 +150,8 @@ void TJpnHoliday::ApplyCurrentLawRules(int AYear, int AMonth) {
 
     // Named[Before + d] is the holiday on day d of the month, 0 for none: the last week of
     // the month before lies at 1..Before and the next month's first day after the month.
-    // No holiday of the law's years lies in a month's last days, so the week before marks
-    // nothing today; it keeps the two rules whole for any day that a law may yet add.
+    // No holiday of the law's years falls on a month's last day, so today the week before
+    // never changes the month; it keeps the two rules whole for any day a law may yet add.
     std::array<uint8_t, Before + 31 + 3> Named{};
     MarkHolidays(PrevYear, PrevMonth, (First + 7 - PrevDays % 7) % 7, PrevDays - Before + 1,
                  PrevDays, Before - PrevDays, Named.data());

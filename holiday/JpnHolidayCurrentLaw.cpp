@@ -8,6 +8,8 @@
 #include "common/Date.h"
 #include "holiday/HolidayRules.h"
 
+#include <bit>
+
 namespace {
 
 using namespace JpnHolidayRules;
@@ -103,13 +105,28 @@ constexpr int AmendedYear = 2007;
 // A week before the month is enough to see every run of holidays that began on a Sunday and
 // reaches into it: no run is longer than three days.
 constexpr int Before = 7;
-static_assert(Before % 7 == 0, "the Sundays are found by index");
 
-// The holidays of Year-Month on the days From..To, written to Named[Day + Shift]. FirstWeekday
-// is the weekday of the month's first day, 0 for Sunday.
-void MarkHolidays(int Year, int Month, int FirstWeekday, int From, int To, int Shift,
-                  uint8_t* Named) {
-    if (Year < LawYear) return;
+// The days of a month and the week before it as bits, day d of the month at bit Before + d
+// and the next month's first day after it: a month's holidays are a handful of bits, and
+// the two rules look only at those.
+using TDayBits = uint64_t;
+static_assert(Before + 31 + 2 <= 64, "the days must fit the bits");
+
+// The Sundays by the weekday of the month's first day, 0 for Sunday.
+constexpr std::array<TDayBits, 7> SundayBits = [] {
+    std::array<TDayBits, 7> Bits{};
+    for (int First = 0; First < 7; ++First)
+        for (int D = 1 - Before; D + Before < 64; ++D)
+            if ((First + D - 1 + 7 * Before) % 7 == 0) Bits[First] |= TDayBits{1} << (D + Before);
+    return Bits;
+}();
+
+// The holidays of Year-Month on the days From..To, written to Named[Day + Shift] and given
+// back as bits. FirstWeekday is the weekday of the month's first day, 0 for Sunday.
+TDayBits MarkHolidays(int Year, int Month, int FirstWeekday, int From, int To, int Shift,
+                      uint8_t* Named) {
+    TDayBits Marked = 0;
+    if (Year < LawYear) return Marked;
     const int FirstMonday = 1 + (8 - FirstWeekday) % 7;
     for (int I = FirstCurrentLawRule[Month]; I < FirstCurrentLawRule[Month + 1]; ++I) {
         const THolidayRule& R = CurrentLawRules[I];
@@ -129,9 +146,12 @@ void MarkHolidays(int Year, int Month, int FirstWeekday, int From, int To, int S
             Day = EquinoxDay(Year, Month);
             break;
         }
-        if (Day >= From && Day <= To && DateKey(Year, Month, Day) >= LawStart)
+        if (Day >= From && Day <= To && DateKey(Year, Month, Day) >= LawStart) {
             Named[Day + Shift] = R.Code;
+            Marked |= TDayBits{1} << (Day + Shift);
+        }
     }
+    return Marked;
 }
 
 } // namespace
@@ -148,45 +168,47 @@ void TJpnHoliday::ApplyCurrentLawRules(int AYear, int AMonth) {
               NextMonth = AMonth == 12 ? 1 : AMonth + 1;
     const int PrevDays = ::DaysInMonth(PrevYear, PrevMonth);
 
-    // Named[Before + d] is the holiday on day d of the month, 0 for none: the last week of
-    // the month before lies at 1..Before and the next month's first day after the month.
+    // Named[i] is the holiday on the day of bit i, read only where Holidays has that bit.
     // No holiday of the law's years falls on a month's last day, so today the week before
     // never changes the month; it keeps the two rules whole for any day a law may yet add.
-    std::array<uint8_t, Before + 31 + 3> Named{};
-    MarkHolidays(PrevYear, PrevMonth, (First + 7 - PrevDays % 7) % 7, PrevDays - Before + 1,
-                 PrevDays, Before - PrevDays, Named.data());
-    MarkHolidays(AYear, AMonth, First, 1, DayCount, Before, Named.data());
-    MarkHolidays(NextYear, NextMonth, (First + DayCount) % 7, 1, 1, Before + DayCount,
-                 Named.data());
-    const auto DateOf = [&](int I) {
-        const int D = I - Before;
-        return D < 1 ? DateKey(PrevYear, PrevMonth, D + PrevDays) : DateKey(AYear, AMonth, D);
-    };
+    std::array<uint8_t, 64> Named;
+    const TDayBits Holidays =
+        MarkHolidays(PrevYear, PrevMonth, (First + 7 - PrevDays % 7) % 7, PrevDays - Before + 1,
+                     PrevDays, Before - PrevDays, Named.data()) |
+        MarkHolidays(AYear, AMonth, First, 1, DayCount, Before, Named.data()) |
+        MarkHolidays(NextYear, NextMonth, (First + DayCount) % 7, 1, 1, Before + DayCount,
+                     Named.data());
+    const TDayBits MonthDays = ((TDayBits{1} << DayCount) - 1) << (Before + 1);
+    const TDayBits UpToMonthEnd = (TDayBits{1} << (Before + DayCount + 1)) - 1;
 
     // A holiday on a Sunday: the next day, or from 2007 the first day after that is no
-    // holiday, is a substitute. The Sundays from the week before on, by their index.
-    for (int I = (7 - First) % 7 + 1; I <= Before + DayCount; I += 7) {
-        if (!Named[I] || DateOf(I) < SubstituteStart) continue;
-        int Next = I + 1;
-        if ((I > Before ? AYear : PrevYear) >= AmendedYear)
-            while (Named[Next])
-                ++Next;
-        else if (Named[Next])
+    // holiday, is a substitute.
+    for (TDayBits Sundays = Holidays & SundayBits[First] & UpToMonthEnd; Sundays;
+         Sundays &= Sundays - 1) {
+        const int I = std::countr_zero(Sundays);
+        const bool InMonth = I > Before;
+        const int Year = InMonth ? AYear : PrevYear;
+        if ((InMonth ? DateKey(AYear, AMonth, I - Before)
+                     : DateKey(PrevYear, PrevMonth, I - Before + PrevDays)) < SubstituteStart)
             continue;
-        if (Next > Before && Next <= Before + DayCount) DayCodes[Next - Before] = Substitute;
+        const int Run = std::countr_one(Holidays >> (I + 1)); // holidays right after it
+        if (Run > 0 && Year < AmendedYear) continue;
+        const int Next = I + 1 + Run;
+        if (MonthDays >> Next & 1) DayCodes[Next - Before] = Substitute;
     }
 
     // A day between two holidays is a day off, unless it is a substitute already; up to
     // 2006 a Sunday is not either.
-    for (int D = 1; D <= DayCount; ++D) {
-        const int I = Before + D;
-        if (Named[I]) {
-            DayCodes[D] = Named[I];
-            continue;
-        }
-        if (!Named[I - 1] || !Named[I + 1] || DateKey(AYear, AMonth, D) < BetweenHolidaysStart)
-            continue;
+    for (TDayBits Between = (Holidays << 1) & (Holidays >> 1) & ~Holidays & MonthDays; Between;
+         Between &= Between - 1) {
+        const int D = std::countr_zero(Between) - Before;
+        if (DateKey(AYear, AMonth, D) < BetweenHolidaysStart) continue;
         if (DayCodes[D] == Substitute || (AYear < AmendedYear && DayCodes[D] == 0)) continue;
         DayCodes[D] = BetweenHolidays;
+    }
+
+    for (TDayBits Days = Holidays & MonthDays; Days; Days &= Days - 1) {
+        const int I = std::countr_zero(Days);
+        DayCodes[I - Before] = Named[I];
     }
 }

@@ -28,12 +28,17 @@ expect_ink() { # expect_ink WHAT YEAR MONTH DAY INK
 # Rests the cursor at a screen point: a move there, and a small move inside.
 rest() { xdotool mousemove "$1" "$2" sleep 0.05 mousemove $(($1 + 1)) $(($2 + 1)); }
 
+# The current day keeps colours of its own: a click on the first day of the month puts it
+# there, away from the days looked at, and the month steps keep it on the first.
+pick_first_day() {
+  click $(cell_point $(day_cell "$TODAY_Y" "$TODAY_M" 1))
+}
+
 today
 read -r face text <<<"$(drv syscolor face windowtext | xargs)"
-# The days looked at must not be the current cell, which is drawn in colours of its own.
-((TODAY_D != 11 && TODAY_D != 23)) || echo "note: today is the ${TODAY_D}th, a day this test looks at"
 
 start_calendar
+pick_first_day
 expect_eq "the option with no settings file" 0 "$(law_tick "$(menu_at $(cell_point 3 3))")"
 dismiss_menu
 goto_month "$TODAY_Y" "$TODAY_M" 2026 12
@@ -60,6 +65,7 @@ expect_ini "the file after the option was chosen" \
   "[Form]" "Left=404" "Top=276" "[Setting]" "StayOnTop=0" "IntoDisplay=0" "CurrentLaw=1"
 
 start_calendar
+pick_first_day
 expect_eq "the option after a restart" 1 "$(law_tick "$(menu_at $(cell_point 3 3))")"
 dismiss_menu
 goto_month "$TODAY_Y" "$TODAY_M" 2026 12

@@ -95,3 +95,16 @@ void TVelmoForm::Action_IntoDisplayExecute(TObject*) {
     Action_IntoDisplay.Checked = !Action_IntoDisplay.Checked;
     if (Action_IntoDisplay.Checked) KeepOnScreen();
 }
+
+THolidayRules TVelmoForm::ChosenHolidayRules() const {
+    return Action_CurrentLaw.Checked ? hrCurrentLaw : hrOriginal;
+}
+
+// The grid repaints with the other rules at once; a hint already shown goes, so that the
+// next one names the day under the rules now in force.
+void TVelmoForm::Action_CurrentLawExecute(TObject*) {
+    Action_CurrentLaw.Checked = !Action_CurrentLaw.Checked;
+    if (Holiday) Holiday->SetRules(ChosenHolidayRules());
+    Calendar.Invalidate();
+    Application.CancelHint();
+}

@@ -144,6 +144,8 @@ void TVelmoForm::BuildActions() {
          &TVelmoForm::Action_ShowExecute, &TVelmoForm::Action_ShowUpdate},
         {&Action_IntoDisplay, "Action_IntoDisplay", "Option", "画面の外に出ない(&I)", "",
          &TVelmoForm::Action_IntoDisplayExecute, nullptr},
+        {&Action_CurrentLaw, "Action_CurrentLaw", "Option", "現行の祝日法で表示(&L)", "",
+         &TVelmoForm::Action_CurrentLawExecute, nullptr},
     };
     for (const auto& A : Actions) {
         A.Action->Name = A.Name;
@@ -171,6 +173,7 @@ void TVelmoForm::BuildMenu() {
         {"N20", nullptr},
         {"PM_StayOnTop", &Action_StayOnTop},
         {"PM_IntoDisplay", &Action_IntoDisplay},
+        {"PM_CurrentLaw", &Action_CurrentLaw},
         {"PM_SetDate", &Action_SetDate},
         {"N3", nullptr},
         {"PM_About", &Action_About},
@@ -212,7 +215,7 @@ void TVelmoForm::UpdateHeader() {
 void TVelmoForm::FormCreate(TObject*) {
     MainPopup.Owner = Handle();
     LoadSettings();
-    Holiday = std::make_unique<TJpnHoliday>();
+    Holiday = std::make_unique<TJpnHoliday>(ChosenHolidayRules());
     Holiday->SetMonth(Calendar.Year(), Calendar.Month());
     Application.OnShowHint() = [this](std::string& HintStr, bool& CanShow, THintInfo& Info) {
         AppShowHint(HintStr, CanShow, Info);

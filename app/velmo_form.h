@@ -1,7 +1,8 @@
 #pragma once
 // The calendar window: a header with the year, the month and four buttons over the month
 // grid, one popup menu of actions, dragging by the header, stay-on-top and keep-on-screen,
-// holiday names as hints. It owns the holiday table and keeps it on the shown month.
+// holiday names as hints under the original rules or today's law. It owns the holiday table
+// and keeps it on the shown month.
 
 #include "calendar/GridCalendar.h"
 #include "holiday/JpnHoliday.h"
@@ -52,6 +53,7 @@ public:
     TLabel Label_Date;
     TAction Action_IntoDisplay;
     TBevel Bevel1;
+    TAction Action_CurrentLaw;
 
     void Action_AboutExecute(TObject* Sender);
     void Action_CloseExecute(TObject* Sender);
@@ -74,6 +76,7 @@ public:
     void CalendarChange(TObject* Sender);
     void CalendarCheckHoliday(bool& IsHoliday, int AYear, int AMonth, int ADay);
     void Action_IntoDisplayExecute(TObject* Sender);
+    void Action_CurrentLawExecute(TObject* Sender);
     void WMTrayIcon(LPARAM LParam);
 
     // The icon's callback message.
@@ -89,6 +92,7 @@ private:
     void UpdateHeader();
     void AppShowHint(std::string& HintStr, bool& CanShow, THintInfo& HintInfo);
     void KeepOnScreen();
+    THolidayRules ChosenHolidayRules() const;
     void LoadSettings();
     void SaveSettings();
     void AddTrayIcon();

@@ -1,4 +1,4 @@
-// The window's position and its two options, kept in "velmo.ini" beside the exe.
+// The window's position and its options, kept in "velmo.ini" beside the exe.
 
 #include "app/velmo_form.h"
 #include "ui/win32/IniFile.h"
@@ -10,6 +10,7 @@ void TVelmoForm::LoadSettings() {
         SetTop(Ini.ReadInteger("Form", "Top", (GetSystemMetrics(SM_CYSCREEN) - Height()) / 2));
         Action_StayOnTop.Checked = Ini.ReadInteger("Setting", "StayOnTop", 0) != 0;
         Action_IntoDisplay.Checked = Ini.ReadInteger("Setting", "IntoDisplay", 0) != 0;
+        Action_CurrentLaw.Checked = Ini.ReadInteger("Setting", "CurrentLaw", 0) != 0;
     }
     // Inverted so that the command inverts it back and applies it to the window: top-most
     // when on, explicitly not when off.
@@ -25,4 +26,5 @@ void TVelmoForm::SaveSettings() {
     Ini.WriteInteger("Form", "Top", Top());
     Ini.WriteString("Setting", "StayOnTop", Action_StayOnTop.Checked ? "1" : "0");
     Ini.WriteString("Setting", "IntoDisplay", Action_IntoDisplay.Checked ? "1" : "0");
+    Ini.WriteString("Setting", "CurrentLaw", Action_CurrentLaw.Checked ? "1" : "0");
 }

@@ -1,5 +1,5 @@
 // What a month of the holiday table costs: SetMonth and then IsHoliday for every day, as
-// the calendar asks on a paint, and IsHoliday alone.
+// the calendar asks on a paint, under either set of rules, and IsHoliday alone.
 
 #include "common/Date.h"
 #include "holiday/JpnHoliday.h"
@@ -20,9 +20,10 @@ std::vector<std::pair<int, int>> Months(int FirstYear, int LastYear, int YearSte
 }
 
 // One iteration is one month: the figure is nanoseconds per month.
-void MonthAndEveryDay(benchmark::State& State, int FirstYear, int LastYear, int YearStep) {
+void MonthAndEveryDay(benchmark::State& State, int FirstYear, int LastYear, int YearStep,
+                      THolidayRules Rules = hrOriginal) {
     const auto All = Months(FirstYear, LastYear, YearStep);
-    TJpnHoliday Table;
+    TJpnHoliday Table(Rules);
     size_t I = 0;
     for (auto _ : State) {
         const auto [Y, M] = All[I];
@@ -40,6 +41,12 @@ void BM_Month_1970_2035(benchmark::State& State) {
 }
 void BM_Month_Years_1_to_9999(benchmark::State& State) {
     MonthAndEveryDay(State, 1, 9999, 7);
+}
+void BM_CurrentLaw_Month_1970_2035(benchmark::State& State) {
+    MonthAndEveryDay(State, 1970, 2035, 1, hrCurrentLaw);
+}
+void BM_CurrentLaw_Month_Years_1_to_9999(benchmark::State& State) {
+    MonthAndEveryDay(State, 1, 9999, 7, hrCurrentLaw);
 }
 
 // One iteration is one IsHoliday.
@@ -59,5 +66,7 @@ void BM_IsHoliday(benchmark::State& State) {
 
 BENCHMARK(BM_Month_1970_2035);
 BENCHMARK(BM_Month_Years_1_to_9999);
+BENCHMARK(BM_CurrentLaw_Month_1970_2035);
+BENCHMARK(BM_CurrentLaw_Month_Years_1_to_9999);
 BENCHMARK(BM_IsHoliday);
 BENCHMARK_MAIN();

@@ -1,46 +1,45 @@
 #include "holiday/JpnHoliday.h"
 
 #include "common/Date.h"
+#include "holiday/HolidayRules.h"
 
 #include <cstring>
 
 namespace {
 
-// The holiday on each code, from 7 on.
+// The holiday on each code, from 7 on. The original rules use 7 to 22; today's law uses
+// those that it has kept and adds the days from 23 on.
 constexpr const char* HolidayNames[] = {
-    "国民の休日",   // 7  day between two holidays
-    "振替休日",     // 8  substitute holiday
-    "元旦",         // 9
-    "成人の日",     // 10
-    "建国記念日",   // 11
-    "春分の日",     // 12
-    "みどりの日",   // 13
-    "憲法記念日",   // 14
-    "こどもの日",   // 15
-    "海の日",       // 16
-    "敬老の日",     // 17
-    "秋分の日",     // 18
-    "体育の日",     // 19
-    "文化の日",     // 20
-    "勤労感謝の日", // 21
-    "天皇誕生日",   // 22
+    "国民の休日",               // 7  day between two holidays
+    "振替休日",                 // 8  substitute holiday
+    "元旦",                     // 9
+    "成人の日",                 // 10
+    "建国記念日",               // 11
+    "春分の日",                 // 12
+    "みどりの日",               // 13
+    "憲法記念日",               // 14
+    "こどもの日",               // 15
+    "海の日",                   // 16
+    "敬老の日",                 // 17
+    "秋分の日",                 // 18
+    "体育の日",                 // 19
+    "文化の日",                 // 20
+    "勤労感謝の日",             // 21
+    "天皇誕生日",               // 22
+    "元日",                     // 23
+    "建国記念の日",             // 24
+    "昭和の日",                 // 25
+    "山の日",                   // 26
+    "スポーツの日",             // 27
+    "皇太子明仁親王の結婚の儀", // 28
+    "昭和天皇の大喪の礼",       // 29
+    "即位礼正殿の儀",           // 30
+    "皇太子徳仁親王の結婚の儀", // 31
+    "天皇の即位の日",           // 32
 };
 constexpr int LastCode = 7 + std::size(HolidayNames) - 1;
 
-// How a rule finds its day.
-enum TDayRule : uint8_t { drFixed, drSecondMonday, drVernalEquinox, drAutumnalEquinox };
-
-struct THolidayRule {
-    uint8_t Month;
-    TDayRule Rule;
-    uint8_t Day; // for drFixed
-    uint8_t Code;
-    int16_t FirstYear;
-    int16_t LastYear;
-};
-
-// A rule without a year bound applies to every year the dates can hold.
-constexpr int16_t NoStart = 1, NoEnd = 9999;
+using namespace JpnHolidayRules;
 
 // The rules of each month in the order they are applied; a rule applies to the years
 // FirstYear..LastYear.
@@ -67,17 +66,7 @@ constexpr THolidayRule HolidayRules[] = {
 };
 // clang-format on
 
-// FirstRule[m] .. FirstRule[m + 1] are the rows of month m.
-constexpr std::array<uint8_t, 14> FirstRule = [] {
-    std::array<uint8_t, 14> First{};
-    uint8_t Row = 0;
-    for (int M = 1; M <= 13; ++M) {
-        First[M] = Row;
-        while (Row < std::size(HolidayRules) && HolidayRules[Row].Month == M)
-            ++Row;
-    }
-    return First;
-}();
+constexpr auto FirstRule = RowsByMonth(HolidayRules);
 static_assert(FirstRule[13] == std::size(HolidayRules), "rules must be sorted by month");
 
 // Weekday codes of 31 days starting on any weekday: a month's codes are one slice of it.
@@ -96,7 +85,9 @@ int EquinoxDay(int Year, int64_t Rate, int64_t Offset) {
 
 } // namespace
 
-TJpnHoliday::TJpnHoliday() {
+TJpnHoliday::TJpnHoliday() : TJpnHoliday(hrOriginal) {}
+
+TJpnHoliday::TJpnHoliday(THolidayRules Rules) : FRules(Rules) {
     uint16_t Y, M, D;
     SplitDate(Today(), Y, M, D);
     SetMonth(Y, M);
@@ -110,7 +101,16 @@ void TJpnHoliday::SetMonth(int AYear, int AMonth) {
     DayCount = DaysInMonth(AYear, AMonth);
     // Step by step this is WeekdayCode for every day; one weekday and a slice is the same.
     std::memcpy(&DayCodes[1], &WeekdayRun[First], 31);
-    ApplyHolidayRules(AYear, AMonth);
+    if (FRules == hrCurrentLaw)
+        ApplyCurrentLawRules(AYear, AMonth);
+    else
+        ApplyHolidayRules(AYear, AMonth);
+}
+
+void TJpnHoliday::SetRules(THolidayRules Rules) {
+    if (Rules == FRules) return;
+    FRules = Rules;
+    SetMonth(Year, Month);
 }
 
 std::string TJpnHoliday::HolidayName(int Day) const {
@@ -137,6 +137,9 @@ void TJpnHoliday::ApplyHolidayRules(int AYear, int AMonth) {
             break;
         case drSecondMonday:
             Day = SecondMonday(AYear, AMonth);
+            break;
+        case drThirdMonday:
+            Day = SecondMonday(AYear, AMonth) + 7;
             break;
         case drVernalEquinox:
             Day = VernalEquinoxDay(AYear);

@@ -7,14 +7,24 @@
 #include <cstdint>
 #include <string>
 
+// Which law the table follows: the rules as first given, the default, or the national
+// holidays of the law as amended up to now.
+enum THolidayRules { hrOriginal, hrCurrentLaw };
+
 class TJpnHoliday {
 public:
-    // Holds today's month.
+    // Holds today's month under the original rules.
     TJpnHoliday();
+    // Holds today's month under those rules.
+    explicit TJpnHoliday(THolidayRules Rules);
 
     // Rebuilds the table for that month. A year outside 1..9999 or a month outside 1..12
     // throws EConvertError and leaves the table as it was.
     void SetMonth(int Year, int Month);
+
+    // Rebuilds the month held under those rules.
+    void SetRules(THolidayRules Rules);
+    THolidayRules Rules() const { return FRules; }
 
     // Day is first brought into 1..DayCount, so any value may be asked.
     bool IsHoliday(int Day) const {
@@ -26,7 +36,8 @@ public:
     std::string HolidayName(int Day) const;
 
 protected:
-    // Day codes: 0..6 the weekday from Sunday, 7..22 the holiday on that day.
+    // Day codes: 0..6 the weekday from Sunday, 7..22 the holiday on that day; today's law
+    // adds 23..32.
     static constexpr uint8_t HolidayCodeMin = 7;
     static constexpr uint8_t BetweenHolidays = 7;
     static constexpr uint8_t Substitute = 8;
@@ -38,6 +49,11 @@ protected:
     int SecondMonday(int Year, int Month) const;
     static int VernalEquinoxDay(int Year);
     static int AutumnalEquinoxDay(int Year);
+    // The current law's rules for the month, which also look at the days around it.
+    void ApplyCurrentLawRules(int Year, int Month);
+    // The current law's equinox day of March (Month 3) or September (Month 9); 0 outside
+    // 1900..2150, where there is no formula.
+    static int CurrentLawEquinoxDay(int Year, int Month);
 
     int Year = 0;
     int Month = 0;
@@ -46,4 +62,6 @@ protected:
 
 private:
     void ApplyBetweenHolidaysRule();
+
+    THolidayRules FRules = hrOriginal;
 };

@@ -1,14 +1,15 @@
 # The popup menu: opened on the grid by the right button's release at the release point, and
 # on the header's background and the month by the right button's press at once; not on the
-# year label or the buttons. Its seventeen items in order, with "カレンダーを表示(&N)" greyed
-# while the window is visible, and the two options ticked while they are on.
+# year label or the buttons. Its eighteen items in order, with "カレンダーを表示(&N)" greyed
+# while the window is visible, and the three options ticked while they are on.
 source "$(dirname "$0")/e2e.sh"
 
 expected_items() { # the items while the window is visible: FLAGS<TAB>CAPTION
   printf '%s\t%s\n' - "今日の日付に移動(&T)" sep "" - "次の月へ進む" - "前の月へ戻る" \
     - "次の年へ進む" - "前の年へ戻る" sep "" grey "カレンダーを表示(&N)" \
     - "カレンダーを隠す(&N)" sep "" "${1:--}" "最前面に表示(&S)" "${2:--}" "画面の外に出ない(&I)" \
-    - "日付と時刻の調整(&A)..." sep "" - "バージョン情報(&V)..." sep "" - "終了(&X)"
+    "${3:--}" "現行の祝日法で表示(&L)" - "日付と時刻の調整(&A)..." sep "" \
+    - "バージョン情報(&V)..." sep "" - "終了(&X)"
 }
 
 # The items of an open menu as FLAGS<TAB>CAPTION, in order.
@@ -53,13 +54,17 @@ read_window
 expect_eq "still shown after right clicks on the buttons" 1 "$WIN_VISIBLE"
 
 # The options' ticks follow their state.
-for caption in "最前面に表示(&S)" "画面の外に出ない(&I)"; do
+for caption in "最前面に表示(&S)" "画面の外に出ない(&I)" "現行の祝日法で表示(&L)"; do
   menu_at $(cell_point 3 3) >/dev/null
   choose "$caption"
 done
 menu=$(menu_at $(cell_point 3 3))
-expect_eq "the items with both options on" "$(expected_items checked checked)" "$(items_of "$menu")"
+expect_eq "the items with all options on" "$(expected_items checked checked checked)" \
+  "$(items_of "$menu")"
 choose "最前面に表示(&S)"
+menu=$(menu_at $(cell_point 3 3))
+expect_eq "the items with stay-on-top off" "$(expected_items - checked checked)" "$(items_of "$menu")"
+choose "現行の祝日法で表示(&L)"
 menu=$(menu_at $(cell_point 3 3))
 expect_eq "the items with keep-on-screen on" "$(expected_items - checked)" "$(items_of "$menu")"
 close_menu

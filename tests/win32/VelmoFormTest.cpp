@@ -1,5 +1,6 @@
-// The calendar window driven in-process: its settings file, the today mark following the
-// clock, and errors reaching the error display while the loop goes on.
+// The calendar window driven in-process: its settings file, the holiday rules it follows,
+// the today mark following the clock, and errors reaching the error display while the loop
+// goes on.
 
 #include "app/velmo_form.h"
 #include "tests/unit/FixedToday.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -53,6 +55,13 @@ protected:
         return *Form;
     }
     bool TopMost() const { return GetWindowLongW(Form->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST; }
+    // Whether the window's holiday table marks that day, once the grid shows its month.
+    bool MarksHoliday(int Year, int Month, int Day) {
+        Form->Calendar.SetDate(MakeDate(Year, Month, 1));
+        bool Holiday = false;
+        Form->CalendarCheckHoliday(Holiday, Year, Month, Day);
+        return Holiday;
+    }
 
     fs::path Folder, Ini;
     std::unique_ptr<TVelmoForm> Form;
@@ -68,28 +77,37 @@ TEST_F(VelmoFormTest, WithNoFileTheWindowIsCentredWithBothOptionsOff) {
     EXPECT_EQ(F.Top(), (ScreenH - 215) / 2);
     EXPECT_FALSE(F.Action_StayOnTop.Checked);
     EXPECT_FALSE(F.Action_IntoDisplay.Checked);
+    EXPECT_FALSE(F.Action_CurrentLaw.Checked);
     EXPECT_FALSE(TopMost());
+    EXPECT_TRUE(MarksHoliday(2026, 12, 23)); // the original rules
     F.Close();
     const std::string Text = ReadIni();
     for (const char* Line :
-         {"[Form]", "Left=", "Top=", "[Setting]", "StayOnTop=0", "IntoDisplay=0"})
+         {"[Form]", "Left=", "Top=", "[Setting]", "StayOnTop=0", "IntoDisplay=0", "CurrentLaw=0"})
         EXPECT_NE(Text.find(Line), std::string::npos) << Line << " in\n" << Text;
+    EXPECT_LT(Text.find("IntoDisplay="), Text.find("CurrentLaw=")) << Text;
 }
 
 TEST_F(VelmoFormTest, StoredValuesAreReadBack) {
     const struct {
         const char* File;
         int Left, Top; // INT_MIN: the default
-        bool StayOnTop, IntoDisplay;
+        bool StayOnTop, IntoDisplay, CurrentLaw;
     } Cases[] = {
-        {"[Form]\nLeft=-20\nTop=-30\n", -20, -30, false, false},
-        {"[Form]\nLeft=abc\nTop=100\n", INT_MIN, 100, false, false},
-        {"[Form]\nLeft=$10\nTop=0x10\n", 16, 16, false, false},
-        {"[Setting]\nStayOnTop=2\nIntoDisplay=no\n", INT_MIN, INT_MIN, true, false},
-        {"[Setting]\nStayOnTop=\n", INT_MIN, INT_MIN, false, false},
+        {"[Form]\nLeft=-20\nTop=-30\n", -20, -30, false, false, false},
+        {"[Form]\nLeft=abc\nTop=100\n", INT_MIN, 100, false, false, false},
+        {"[Form]\nLeft=$10\nTop=0x10\n", 16, 16, false, false, false},
+        {"[Setting]\nStayOnTop=2\nIntoDisplay=no\n", INT_MIN, INT_MIN, true, false, false},
+        {"[Setting]\nStayOnTop=\n", INT_MIN, INT_MIN, false, false, false},
         // Keep-on-screen corrects a stored position only when it is on.
-        {"[Form]\nLeft=-50\nTop=5000\n[Setting]\nIntoDisplay=1\n", 0, -1, false, true},
-        {"[Form]\nLeft=-50\nTop=5000\n[Setting]\nIntoDisplay=0\n", -50, 5000, false, false},
+        {"[Form]\nLeft=-50\nTop=5000\n[Setting]\nIntoDisplay=1\n", 0, -1, false, true, false},
+        {"[Form]\nLeft=-50\nTop=5000\n[Setting]\nIntoDisplay=0\n", -50, 5000, false, false, false},
+        // The holiday rules read like the other options and leave them alone.
+        {"[Setting]\nCurrentLaw=abc\nStayOnTop=1\n", INT_MIN, INT_MIN, true, false, false},
+        {"[Setting]\nCurrentLaw=2\n", INT_MIN, INT_MIN, false, false, true},
+        {"[Setting]\nCurrentLaw=\nIntoDisplay=1\n", INT_MIN, INT_MIN, false, true, false},
+        {"[Setting]\nCurrentLaw=$1\n", INT_MIN, INT_MIN, false, false, true},
+        {"[Setting]\nCurrentLaw=0\n", INT_MIN, INT_MIN, false, false, false},
     };
     for (const auto& C : Cases) {
         WriteIni(C.File);
@@ -103,6 +121,10 @@ TEST_F(VelmoFormTest, StoredValuesAreReadBack) {
         EXPECT_EQ(F.Action_StayOnTop.Checked, C.StayOnTop) << C.File;
         EXPECT_EQ(TopMost(), C.StayOnTop) << C.File;
         EXPECT_EQ(F.Action_IntoDisplay.Checked, C.IntoDisplay) << C.File;
+        EXPECT_EQ(F.Action_CurrentLaw.Checked, C.CurrentLaw) << C.File;
+        // The table follows the stored rules from the start: 11 August is 山の日 today.
+        EXPECT_EQ(MarksHoliday(2026, 8, 11), C.CurrentLaw) << C.File;
+        EXPECT_EQ(MarksHoliday(2026, 12, 23), !C.CurrentLaw) << C.File;
         F.Close();
         Form.reset();
         MSG Msg;
@@ -123,6 +145,57 @@ TEST_F(VelmoFormTest, CloseWritesTheFourKeysAndKeepsTheUsersLines) {
     for (const char* Line : {"; my note", "[Mine]", "Key=Value", "Extra=keep", "Left=0", "Top=33",
                              "StayOnTop=1", "IntoDisplay=1"})
         EXPECT_NE(Text.find(Line), std::string::npos) << Line << " in\n" << Text;
+}
+
+// The holiday rules as a ticked option: the menu item after keep-on-screen, the grid and the
+// hints following the switch at once, and the choice kept across a restart.
+TEST_F(VelmoFormTest, TodaysLawIsAnOptionKeptInTheFile) {
+    FixedToday Day(2026, 8, 1); // 11 August 2026 is a Tuesday at (2, 3)
+    TVelmoForm& F = Create();
+    const auto& Items = F.MainPopup.Items;
+    const auto Item = std::find_if(Items.begin(), Items.end(),
+                                   [](const TMenuItem& I) { return I.Name == "PM_CurrentLaw"; });
+    ASSERT_NE(Item, Items.end());
+    EXPECT_EQ(Item->Action, &F.Action_CurrentLaw);
+    EXPECT_EQ(std::prev(Item)->Name, "PM_IntoDisplay");
+    EXPECT_EQ(std::next(Item)->Name, "PM_SetDate");
+    EXPECT_EQ(F.Action_CurrentLaw.Caption, "現行の祝日法で表示(&L)");
+    EXPECT_EQ(F.Action_CurrentLaw.Category, "Option");
+    EXPECT_EQ(F.Action_CurrentLaw.Hint, "");
+
+    const HWND Grid = FindWindowExW(F.Handle(), nullptr, L"VelmoGrid", nullptr);
+    ASSERT_TRUE(Grid);
+    F.Show();
+    // The hint that the hook gives over 11 August.
+    const auto HintOver11th = [&] {
+        THintInfo Info{&F.Calendar, {2 * 30 + 15, 3 * 25 + 12}, {}};
+        std::string Hint;
+        bool CanShow = true;
+        Application.OnShowHint()(Hint, CanShow, Info);
+        return CanShow ? Hint : "(none)";
+    };
+    EXPECT_EQ(HintOver11th(), "(none)");
+    UpdateWindow(Grid);
+    F.Action_CurrentLaw.Execute();
+    EXPECT_TRUE(F.Action_CurrentLaw.Checked);
+    RECT Dirty;
+    EXPECT_TRUE(GetUpdateRect(Grid, &Dirty, FALSE)); // the grid repaints with the new rules
+    EXPECT_EQ(HintOver11th(), "山の日");
+    EXPECT_TRUE(F.Calendar.Year() == 2026 && F.Calendar.Month() == 8); // the month stays
+    F.Close();
+    EXPECT_NE(ReadIni().find("CurrentLaw=1"), std::string::npos) << ReadIni();
+
+    Form.reset();
+    MSG Msg;
+    while (PeekMessageW(&Msg, nullptr, 0, 0, PM_REMOVE)) {}
+    TVelmoForm& Again = Create();
+    EXPECT_TRUE(Again.Action_CurrentLaw.Checked);
+    EXPECT_TRUE(MarksHoliday(2026, 8, 11));
+    Again.Action_CurrentLaw.Execute();
+    EXPECT_FALSE(Again.Action_CurrentLaw.Checked);
+    EXPECT_TRUE(MarksHoliday(2026, 12, 23));
+    Again.Close();
+    EXPECT_NE(ReadIni().find("CurrentLaw=0"), std::string::npos) << ReadIni();
 }
 
 TEST_F(VelmoFormTest, SessionEndWritesTheSettings) {

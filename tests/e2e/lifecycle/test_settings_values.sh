@@ -32,5 +32,6 @@ for row in "${cases[@]}"; do
   expect_eq "exit code after '$stored'" 0 "$E2E_EXIT"
   read -r left top stay into <<<"$written"
   expect_ini "the file written after '$stored'" \
-    "[Form]" "Left=$left" "Top=$top" "[Setting]" "StayOnTop=$stay" "IntoDisplay=$into"
+    "[Form]" "Left=$left" "Top=$top" "[Setting]" "StayOnTop=$stay" "IntoDisplay=$into" \
+    "CurrentLaw=0"
 done

@@ -90,23 +90,25 @@ void TGridCalendar::SetAutoResize(bool Value) {
     if (Value) NotifySize();
 }
 
+// A value outside its enumeration (or a weekday past Saturday) is refused: painting and the
+// layout index tables by these values.
 void TGridCalendar::SetCellAlign(TCellAlign Value) {
-    Update(FCellAlign, Value);
+    if (Value <= caCenter) Update(FCellAlign, Value);
 }
 void TGridCalendar::SetCellValign(TCellValign Value) {
-    Update(FCellValign, Value);
+    if (Value <= cvBottom) Update(FCellValign, Value);
 }
 void TGridCalendar::SetDayName(TDayNames Value) {
-    Update(FDayName, Value);
+    if (Value <= dnEnglish) Update(FDayName, Value);
 }
 void TGridCalendar::SetFixedCell3D(bool Value) {
     Update(FFixedCell3D, Value);
 }
 void TGridCalendar::SetSelectedStyle(TSelectedStyle Value) {
-    Update(FSelectedStyle, Value);
+    if (Value <= stNone) Update(FSelectedStyle, Value);
 }
 void TGridCalendar::SetStartOfWeek(TDayOfWeek Value) {
-    Update(FStartOfWeek, Value);
+    if (Value <= 6) Update(FStartOfWeek, Value);
 }
 
 void TGridCalendar::SetLineOptions(TGridOptions Bits, bool Value) {

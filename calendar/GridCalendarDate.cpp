@@ -138,12 +138,13 @@ void TGridCalendar::PrevYear() {
     SetDatePart(dpYear, Year() - 1);
 }
 
+// Wide arithmetic: any coordinates give a text, the extreme ones included.
 std::string TGridCalendar::GetCellText(int ACol, int ARow) const {
     if (ARow == 0) {
-        const int Index = ((ACol + FStartOfWeek) % 7 + 7) % 7;
+        const int Index = static_cast<int>(((int64_t{ACol} + FStartOfWeek) % 7 + 7) % 7);
         return FDayName == dnJapanese ? JapaneseDayNames[Index] : EnglishDayNames[Index];
     }
-    const int N = FirstCellDay + ACol + 7 * (ARow - 1);
+    const int64_t N = FirstCellDay + int64_t{ACol} + 7 * (int64_t{ARow} - 1);
     if (N < 1 || N > DaysInShownMonth()) return {};
     return std::to_string(N);
 }

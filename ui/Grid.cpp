@@ -5,6 +5,7 @@
 TCustomGrid::TCustomGrid(TGridHost* Host) : FHost(Host) {}
 
 void TCustomGrid::SetColCount(int Value) {
+    Value = std::min(Value, MaxGridCount);
     if (Value < 1 || Value == FColCount) return;
     FColCount = Value;
     FFixedCols = std::min(FFixedCols, Value - 1);
@@ -13,6 +14,7 @@ void TCustomGrid::SetColCount(int Value) {
 }
 
 void TCustomGrid::SetRowCount(int Value) {
+    Value = std::min(Value, MaxGridCount);
     if (Value < 1 || Value == FRowCount) return;
     FRowCount = Value;
     FFixedRows = std::min(FFixedRows, Value - 1);
@@ -35,19 +37,24 @@ void TCustomGrid::SetFixedRows(int Value) {
 }
 
 void TCustomGrid::SetDefaultColWidth(int Value) {
-    FDefaultColWidth = std::max(Value, 0);
+    FDefaultColWidth = std::clamp(Value, 0, MaxGridSize);
     Invalidate();
 }
 
 void TCustomGrid::SetDefaultRowHeight(int Value) {
-    FDefaultRowHeight = std::max(Value, 0);
+    FDefaultRowHeight = std::clamp(Value, 0, MaxGridSize);
     Invalidate();
 }
 
 void TCustomGrid::SetGridLineWidth(int Value) {
+    Value = std::min(Value, MaxGridSize);
     if (Value < 0 || Value == FGridLineWidth) return;
     FGridLineWidth = Value;
     Invalidate();
+}
+
+void TCustomGrid::SetScrollBars(TScrollStyle Value) {
+    if (Value <= ssBoth) FScrollBars = Value;
 }
 
 void TCustomGrid::SetOptions(TGridOptions Value) {
@@ -82,13 +89,15 @@ void TCustomGrid::SetCtl3D(bool Value) {
 }
 
 void TCustomGrid::SetBorderStyle(TBorderStyle Value) {
-    if (Value == FBorderStyle) return;
+    if (Value > bsSingle || Value == FBorderStyle) return;
     FBorderStyle = Value;
     NotifySize();
     Invalidate();
 }
 
 void TCustomGrid::SetBounds(int AWidth, int AHeight) {
+    AWidth = std::max(AWidth, 0);
+    AHeight = std::max(AHeight, 0);
     if (AWidth == FWidth && AHeight == FHeight) return;
     FWidth = AWidth;
     FHeight = AHeight;

@@ -1,5 +1,6 @@
-// The user's moves of the current cell: mouse presses, drags and releases, keys and the
-// wheel, each tried through CanSelectCell and followed by NotifyClick where a click is due.
+// The user's moves of the current cell (mouse presses, drags and releases, keys and the
+// wheel, each tried through CanSelectCell and followed by NotifyClick where a click is due),
+// and the focus, key and mouse-move events that go with them.
 
 #include "ui/Grid.h"
 
@@ -20,12 +21,12 @@ void TCustomGrid::MouseDown(TMouseButton Button, TClickKind Kind, int X, int Y) 
     TrySelect(C, R);
 }
 
-void TCustomGrid::MouseMove(int X, int Y) {
-    if (!FTracking) return;
+void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y) {
     int C, R;
     MouseToCell(X, Y, C, R);
-    if (C < FFixedCols || R < FFixedRows || (C == FCol && R == FRow)) return;
-    TrySelect(C, R);
+    if (FTracking && C >= FFixedCols && R >= FFixedRows && (C != FCol || R != FRow))
+        TrySelect(C, R);
+    if (OnMouseMove) OnMouseMove(this, Shift, X, Y);
 }
 
 void TCustomGrid::MouseUp(TMouseButton Button, int, int) {
@@ -40,40 +41,66 @@ void TCustomGrid::MouseCancel() {
     GestureCancelled();
 }
 
-bool TCustomGrid::KeyDown(TGridKey Key, TKeyState State) {
-    int C = FCol, R = FRow;
-    // A page is the rows that fit below the fixed rows, less one, and at least one.
+void TCustomGrid::DoEnter() {
+    InvalidateCell(FCol, FRow);
+    if (OnEnter) OnEnter(this);
+}
+
+void TCustomGrid::DoExit() {
+    InvalidateCell(FCol, FRow);
+    if (OnExit) OnExit(this);
+}
+
+bool TCustomGrid::KeyDown(TKey& Key, TShiftState Shift) {
+    if (OnKeyDown) OnKeyDown(this, Key, Shift);
+    return Key == 0 || MoveByKey(Key, Shift);
+}
+
+void TCustomGrid::KeyPress(char16_t& Key) {
+    if (OnKeyPress) OnKeyPress(this, Key);
+}
+
+void TCustomGrid::KeyUp(TKey& Key, TShiftState Shift) {
+    if (OnKeyUp) OnKeyUp(this, Key, Shift);
+}
+
+// A page is the rows that fit wholly below the fixed rows, less one, and at least one.
+int TCustomGrid::PageRows() const {
+    const int Pitch = FDefaultRowHeight + RowGap();
     int Fit = 0;
-    for (int Y = FFixedRows * (FDefaultRowHeight + RowGap()), Row = FFixedRows; Row < FRowCount;
-         ++Row, Y += FDefaultRowHeight + RowGap())
+    for (int Y = FFixedRows * Pitch, Row = FFixedRows; Row < FRowCount; ++Row, Y += Pitch)
         if (Y + FDefaultRowHeight <= ClientHeight()) ++Fit;
-    const int Page = std::max(Fit - 1, 1);
+    return std::max(Fit - 1, 1);
+}
+
+bool TCustomGrid::MoveByKey(TKey Key, TShiftState Shift) {
+    int C = FCol, R = FRow;
     switch (Key) {
-    case gkLeft:
+    case vkLeft:
         --C;
         break;
-    case gkRight:
+    case vkRight:
         ++C;
         break;
-    case gkUp:
+    case vkUp:
         --R;
         break;
-    case gkDown:
+    case vkDown:
         ++R;
         break;
-    case gkHome:
+    case vkHome:
         C = FFixedCols;
-        if (State == ksCtrl) R = FFixedRows;
+        if (Shift & ssCtrl) R = FFixedRows;
         break;
-    case gkEnd:
+    case vkEnd:
         C = FColCount - 1;
-        if (State == ksCtrl) R = FRowCount - 1;
+        if (Shift & ssCtrl) R = FRowCount - 1;
         break;
-    case gkPageUp:
-        R -= Page;
+    case vkPrior:
+        R -= PageRows();
         break;
-    case gkPageDown:
-        R += Page;
+    case vkNext:
+        R += PageRows();
         break;
     default:
         return false;

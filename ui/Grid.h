@@ -11,7 +11,8 @@
 //
 // Sizes are kept within what the grid can add up without overflow: counts up to
 // MaxGridCount, cell sizes and the line width up to MaxGridSize pixels, outer bounds not
-// negative. A larger write is cut down to the limit; a negative size becomes 0.
+// negative. A larger write is cut down to the limit; a negative cell size or bound becomes
+// 0; a negative line width, a count below 1 and a value outside its enumeration are refused.
 
 #include "common/Color.h"
 #include "ui/Canvas.h"

@@ -3,6 +3,24 @@
 // columns under a row of day names, keeps the current cell on the date's day, steps by month
 // and year inside optional year bounds, and paints every cell itself. The whole layout is
 // FirstCellDay; cell texts are computed when asked for.
+//
+// What the control publishes:
+// - properties of its own: AutoResize, CellAlign, CellValign, Day, DayName, FixedCell3D,
+//   FixedGridLine, GridLine, HolidayColor, MaxYear, MinYear, Month, ReadOnly,
+//   SaturdayColor, SelectedBGColor, SelectedFontColor, SelectedStyle, StartOfWeek,
+//   SundayColor, TodayBGColor, TodayFontColor, UseCurrentDate, Year;
+// - of its base: BorderStyle, Color, Ctl3D, DefaultColWidth, DefaultRowHeight, FixedColor,
+//   Font, GridLineWidth. Placement, popup menu, hint, visibility and focus order belong to
+//   the window that shows the grid (TGridWindow);
+// - operations: SetDate, UpdateCalendar, NextMonth, PrevMonth, NextYear, PrevYear,
+//   ShiftMonth, GetDatePart, SetDatePart, GetCellText, GetCellRect, CellFromPoint,
+//   DaysInMonth, DaysInShownMonth, and Canvas during a paint;
+// - events: OnChange, OnCheckHoliday, OnDrawCell of its own; OnClick, OnDblClick, OnEnter,
+//   OnExit, OnKeyDown, OnKeyPress, OnKeyUp and OnMouseMove of its base. The drag-and-dock
+//   events are left out, for want of a drag manager (see ui/Grid.h); mouse press and
+//   release are not published.
+//
+// Values outside an enumeration, and a StartOfWeek past 6, are refused by their writers.
 
 #include "common/Date.h"
 #include "ui/Grid.h"

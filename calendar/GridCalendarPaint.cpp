@@ -20,7 +20,7 @@ int CellDay(const std::string& Text) {
 } // namespace
 
 void TGridCalendar::PaintCell(int ACol, int ARow, const TRect& Rect, TGridDrawState State) {
-    TCanvas& Target = Canvas();
+    TCanvas& Target = *Canvas();
     std::unique_ptr<TBitmap> Bitmap = Target.CreateBitmap(Rect.Width(), Rect.Height());
     TCanvas& Cell = Bitmap->Canvas();
     const TRect Box{0, 0, Rect.Width(), Rect.Height()};

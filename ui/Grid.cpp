@@ -5,6 +5,7 @@
 TCustomGrid::TCustomGrid(TGridHost* Host) : FHost(Host) {}
 
 void TCustomGrid::SetColCount(int Value) {
+    Value = std::min(Value, MaxGridCount);
     if (Value < 1 || Value == FColCount) return;
     FColCount = Value;
     FFixedCols = std::min(FFixedCols, Value - 1);
@@ -13,6 +14,7 @@ void TCustomGrid::SetColCount(int Value) {
 }
 
 void TCustomGrid::SetRowCount(int Value) {
+    Value = std::min(Value, MaxGridCount);
     if (Value < 1 || Value == FRowCount) return;
     FRowCount = Value;
     FFixedRows = std::min(FFixedRows, Value - 1);
@@ -35,19 +37,24 @@ void TCustomGrid::SetFixedRows(int Value) {
 }
 
 void TCustomGrid::SetDefaultColWidth(int Value) {
-    FDefaultColWidth = std::max(Value, 0);
+    FDefaultColWidth = std::clamp(Value, 0, MaxGridSize);
     Invalidate();
 }
 
 void TCustomGrid::SetDefaultRowHeight(int Value) {
-    FDefaultRowHeight = std::max(Value, 0);
+    FDefaultRowHeight = std::clamp(Value, 0, MaxGridSize);
     Invalidate();
 }
 
 void TCustomGrid::SetGridLineWidth(int Value) {
+    Value = std::min(Value, MaxGridSize);
     if (Value < 0 || Value == FGridLineWidth) return;
     FGridLineWidth = Value;
     Invalidate();
+}
+
+void TCustomGrid::SetScrollBars(TScrollStyle Value) {
+    if (Value <= ssBoth) FScrollBars = Value;
 }
 
 void TCustomGrid::SetOptions(TGridOptions Value) {
@@ -82,13 +89,15 @@ void TCustomGrid::SetCtl3D(bool Value) {
 }
 
 void TCustomGrid::SetBorderStyle(TBorderStyle Value) {
-    if (Value == FBorderStyle) return;
+    if (Value > bsSingle || Value == FBorderStyle) return;
     FBorderStyle = Value;
     NotifySize();
     Invalidate();
 }
 
 void TCustomGrid::SetBounds(int AWidth, int AHeight) {
+    AWidth = std::max(AWidth, 0);
+    AHeight = std::max(AHeight, 0);
     if (AWidth == FWidth && AHeight == FHeight) return;
     FWidth = AWidth;
     FHeight = AHeight;
@@ -162,162 +171,3 @@ void TCustomGrid::NotifyClick() {
 }
 
 void TCustomGrid::Resize(int, int) {}
-
-void TCustomGrid::MouseDown(TMouseButton Button, TClickKind Kind, int X, int Y) {
-    if (Button != mbLeft) return;
-    if (Kind == ckDouble) {
-        // The second press of a double click neither moves nor leads to a click.
-        if (OnDblClick) OnDblClick(this);
-        return;
-    }
-    if (FHost && !FHost->Focused()) FHost->SetFocus();
-    int C, R;
-    MouseToCell(X, Y, C, R);
-    if (C < FFixedCols || R < FFixedRows) return;
-    FTracking = true;
-    TrySelect(C, R);
-}
-
-void TCustomGrid::MouseMove(int X, int Y) {
-    if (!FTracking) return;
-    int C, R;
-    MouseToCell(X, Y, C, R);
-    if (C < FFixedCols || R < FFixedRows || (C == FCol && R == FRow)) return;
-    TrySelect(C, R);
-}
-
-void TCustomGrid::MouseUp(TMouseButton Button, int, int) {
-    if (Button != mbLeft || !FTracking) return;
-    FTracking = false;
-    NotifyClick();
-}
-
-void TCustomGrid::MouseCancel() {
-    if (!FTracking) return;
-    FTracking = false;
-    GestureCancelled();
-}
-
-bool TCustomGrid::KeyDown(TGridKey Key, TKeyState State) {
-    int C = FCol, R = FRow;
-    // A page is the rows that fit below the fixed rows, less one, and at least one.
-    int Fit = 0;
-    for (int Y = FFixedRows * (FDefaultRowHeight + RowGap()), Row = FFixedRows; Row < FRowCount;
-         ++Row, Y += FDefaultRowHeight + RowGap())
-        if (Y + FDefaultRowHeight <= ClientHeight()) ++Fit;
-    const int Page = std::max(Fit - 1, 1);
-    switch (Key) {
-    case gkLeft:
-        --C;
-        break;
-    case gkRight:
-        ++C;
-        break;
-    case gkUp:
-        --R;
-        break;
-    case gkDown:
-        ++R;
-        break;
-    case gkHome:
-        C = FFixedCols;
-        if (State == ksCtrl) R = FFixedRows;
-        break;
-    case gkEnd:
-        C = FColCount - 1;
-        if (State == ksCtrl) R = FRowCount - 1;
-        break;
-    case gkPageUp:
-        R -= Page;
-        break;
-    case gkPageDown:
-        R += Page;
-        break;
-    default:
-        return false;
-    }
-    UserMoveTo(C, R);
-    return true;
-}
-
-// Keys and the wheel: a target that differs from the current cell is tried, and the click
-// follows whether or not the cell could be selected.
-void TCustomGrid::UserMoveTo(int ACol, int ARow) {
-    ACol = std::clamp(ACol, FFixedCols, FColCount - 1);
-    ARow = std::clamp(ARow, FFixedRows, FRowCount - 1);
-    if (ACol == FCol && ARow == FRow) return;
-    TrySelect(ACol, ARow);
-    NotifyClick();
-}
-
-void TCustomGrid::Paint(TCanvas& Canvas, const TRect& Clip) {
-    // The canvas is lent for this paint only, also when a cell's painting throws.
-    struct TLend {
-        TCanvas*& Slot;
-        ~TLend() { Slot = nullptr; }
-    } Lend{FCanvas};
-    FCanvas = &Canvas;
-    PaintLines(Clip);
-    PaintRegion(0, FFixedCols, 0, FFixedRows, gdFixed, Clip);
-    PaintRegion(FFixedCols, FColCount, 0, FFixedRows, gdFixed, Clip);
-    PaintRegion(0, FFixedCols, FFixedRows, FRowCount, gdFixed, Clip);
-    PaintRegion(FFixedCols, FColCount, FFixedRows, FRowCount, 0, Clip);
-    // What no cell covers: right of the last column, and below the last row.
-    const int GridW = FColCount * (FDefaultColWidth + ColGap());
-    const int GridH = FRowCount * (FDefaultRowHeight + RowGap());
-    FillIfVisible({GridW, 0, ClientWidth(), ClientHeight()}, FColor, Clip);
-    FillIfVisible({0, GridH, std::min(GridW, ClientWidth()), ClientHeight()}, FColor, Clip);
-}
-
-void TCustomGrid::PaintRegion(int Col0, int Col1, int Row0, int Row1, TGridDrawState Base,
-                              const TRect& Clip) {
-    for (int R = Row0; R < Row1; ++R)
-        for (int C = Col0; C < Col1; ++C) {
-            const TRect Rect = CellRect(C, R);
-            if (Rect.Width() < 1 || !Rect.Intersects(Clip)) continue;
-            TGridDrawState State = Base;
-            if (C == FCol && R == FRow) {
-                // Range selection is never on here, so the selection is the current cell.
-                State |= gdSelected;
-                if (FHost && FHost->Focused()) State |= gdFocused;
-            }
-            if (FDefaultDrawing) {
-                FCanvas->Brush = {State & gdFixed ? FFixedColor : FColor, bsSolid};
-                FCanvas->FillRect(Rect);
-            }
-            PaintCell(C, R, Rect, State);
-            if (FDefaultDrawing && (State & gdFixed) && FCtl3D) FCanvas->DrawRaisedInnerEdge(Rect);
-        }
-}
-
-// Each cell has its lines on its right and below it. The lines of the fixed rows are black
-// while their options are on; the others silver (gray on a silver grid). A line whose options
-// are off keeps its gap, painted in the colour around it.
-void TCustomGrid::PaintLines(const TRect& Clip) {
-    const int VGap = ColGap(), HGap = RowGap();
-    if (VGap == 0 && HGap == 0) return;
-    const TColor FixedLine = FOptions & (goFixedVertLine | goFixedHorzLine) ? clBlack : FFixedColor;
-    const TColor BodyLine = !(FOptions & (goVertLine | goHorzLine))     ? FColor
-                            : FCanvas->ResolveColor(FColor) == clSilver ? clGray
-                                                                        : clSilver;
-    const int GridW = FColCount * (FDefaultColWidth + VGap);
-    const int FixedH = FFixedRows * (FDefaultRowHeight + HGap);
-    const int GridH = FRowCount * (FDefaultRowHeight + HGap);
-    for (int C = 0; C < FColCount && VGap > 0; ++C) {
-        const int X = CellRect(C, 0).Right;
-        FillIfVisible({X, 0, X + VGap, FixedH}, FixedLine, Clip);
-        FillIfVisible({X, FixedH, X + VGap, GridH}, BodyLine, Clip);
-    }
-    for (int R = 0; R < FRowCount && HGap > 0; ++R) {
-        const int Y = CellRect(0, R).Bottom;
-        FillIfVisible({0, Y, GridW, Y + HGap}, R < FFixedRows ? FixedLine : BodyLine, Clip);
-    }
-}
-
-void TCustomGrid::FillIfVisible(const TRect& Rect, TColor Color, const TRect& Clip) {
-    if (Rect.IsEmpty() || !Rect.Intersects(Clip)) return;
-    FCanvas->Brush = {Color, bsSolid};
-    FCanvas->FillRect(Rect);
-}
-
-void TCustomGrid::PaintCell(int, int, const TRect&, TGridDrawState) {}

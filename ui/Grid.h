@@ -1,8 +1,18 @@
 #pragma once
 // The grid base: columns and rows of equal size, fixed rows and columns, grid lines, the
 // current cell and the user's moves of it. It knows no window system: its window (or a
-// test) forwards decoded mouse, key and size events and hands Paint a canvas, and the grid
-// asks back only through TGridHost.
+// test) forwards decoded mouse, key, focus and size events and hands Paint a canvas, and the
+// grid asks back only through TGridHost.
+//
+// Events: OnClick, OnDblClick, OnEnter, OnExit, OnKeyDown, OnKeyPress, OnKeyUp and
+// OnMouseMove. The drag-and-dock events (OnDragDrop, OnDragOver, OnEndDock, OnEndDrag,
+// OnStartDock, OnStartDrag) are left out: they need a drag manager that this library does
+// not have. Mouse press and release are not published.
+//
+// Sizes are kept within what the grid can add up without overflow: counts up to
+// MaxGridCount, cell sizes and the line width up to MaxGridSize pixels, outer bounds not
+// negative. A larger write is cut down to the limit; a negative cell size or bound becomes
+// 0; a negative line width, a count below 1 and a value outside its enumeration are refused.
 
 #include "common/Color.h"
 #include "ui/Canvas.h"
@@ -38,10 +48,27 @@ constexpr TGridOptions goThumbTracking = 1 << 14;
 
 enum TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TBorderStyle : uint8_t { bsNone, bsSingle };
-enum TGridKey : uint8_t { gkLeft, gkRight, gkUp, gkDown, gkHome, gkEnd, gkPageUp, gkPageDown };
-enum TKeyState : uint8_t { ksPlain, ksCtrl };
 enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
 enum TClickKind : uint8_t { ckSingle, ckDouble };
+
+// A key as Win32's virtual-key code, so that a key handler can hand the grid another key.
+using TKey = uint16_t;
+constexpr TKey vkPrior = 0x21, vkNext = 0x22, vkEnd = 0x23, vkHome = 0x24, vkLeft = 0x25,
+               vkUp = 0x26, vkRight = 0x27, vkDown = 0x28;
+
+// The modifier keys and mouse buttons held during a key or mouse event.
+using TShiftState = uint8_t;
+constexpr TShiftState ssShift = 1 << 0, ssAlt = 1 << 1, ssCtrl = 1 << 2, ssLeft = 1 << 3,
+                      ssRight = 1 << 4, ssMiddle = 1 << 5, ssDouble = 1 << 6;
+
+// Key may be changed by the handler; 0 swallows it.
+using TKeyEvent = std::function<void(TObject* Sender, TKey& Key, TShiftState Shift)>;
+// A character as one UTF-16 unit; the handler may change it, and 0 swallows it.
+using TKeyPressEvent = std::function<void(TObject* Sender, char16_t& Key)>;
+using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+
+constexpr int MaxGridCount = 1000;     // columns or rows
+constexpr int MaxGridSize = 1'000'000; // pixels of a cell or a line
 
 class TCustomGrid : public TObject {
 public:
@@ -65,7 +92,7 @@ public:
     int GridLineWidth() const { return FGridLineWidth; }
     void SetGridLineWidth(int Value);
     TScrollStyle ScrollBars() const { return FScrollBars; }
-    void SetScrollBars(TScrollStyle Value) { FScrollBars = Value; }
+    void SetScrollBars(TScrollStyle Value);
     TGridOptions Options() const { return FOptions; }
     void SetOptions(TGridOptions Value);
     // With its own decoration off the grid leaves every pixel of a cell to PaintCell.
@@ -103,14 +130,20 @@ public:
 
     // The user's moves, decoded by the window.
     void MouseDown(TMouseButton Button, TClickKind Kind, int X, int Y);
-    void MouseMove(int X, int Y);
+    // Drags the current cell while the left button is down, then fires OnMouseMove.
+    void MouseMove(TShiftState Shift, int X, int Y);
     void MouseUp(TMouseButton Button, int X, int Y);
-    // The focus came or went: only the current cell shows it.
-    void FocusChanged() { InvalidateCell(FCol, FRow); }
+    // The focus came or went: the current cell shows it, then OnEnter or OnExit fires.
+    void DoEnter();
+    void DoExit();
     // The gesture ends without its click: the mouse went elsewhere before the release.
     void MouseCancel();
-    // True when the key is one the grid moves by.
-    bool KeyDown(TGridKey Key, TKeyState State);
+    // OnKeyDown first, which may change or swallow the key; then the grid moves by what is
+    // left. True when the key was swallowed or moved the grid; Key is what is left of it.
+    bool KeyDown(TKey& Key, TShiftState Shift);
+    // The grid takes no characters and no key releases: only the handlers see them.
+    void KeyPress(char16_t& Key);
+    void KeyUp(TKey& Key, TShiftState Shift);
     void MouseWheelDown() { UserMoveTo(FCol, FRow + 1); }
     void MouseWheelUp() { UserMoveTo(FCol, FRow - 1); }
 
@@ -118,15 +151,22 @@ public:
     // by region, then the area that no cell covers.
     void Paint(TCanvas& Canvas, const TRect& Clip);
 
+    // The canvas of the paint in progress, and so of OnDrawCell; nullptr outside a paint.
+    TCanvas* Canvas() const { return FCanvas; }
+
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
+    TKeyEvent OnKeyUp;
+    TMouseMoveEvent OnMouseMove;
 
 protected:
     // Paints one cell into Rect (client coordinates) on Canvas(). With the base's own
     // decoration off, every pixel of the cell comes from here.
     virtual void PaintCell(int ACol, int ARow, const TRect& Rect, TGridDrawState State);
-    // The canvas of the paint in progress.
-    TCanvas& Canvas() const { return *FCanvas; }
 
     virtual bool CanSelectCell(int ACol, int ARow);
     virtual void NotifyClick();
@@ -146,6 +186,8 @@ private:
     void InvalidateCell(int ACol, int ARow);
     bool TrySelect(int ACol, int ARow);
     void UserMoveTo(int ACol, int ARow);
+    bool MoveByKey(TKey Key, TShiftState Shift);
+    int PageRows() const;
     void PaintLines(const TRect& Clip);
     void PaintRegion(int Col0, int Col1, int Row0, int Row1, TGridDrawState Base,
                      const TRect& Clip);

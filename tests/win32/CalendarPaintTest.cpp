@@ -191,6 +191,40 @@ TEST_F(DefaultCalendar, HeaderCellsAreRaised) {
     }
 }
 
+// With stLine the current cell (today, (3, 2)) keeps Color inside a one-pixel frame in
+// SelectedBGColor that the background does not cover.
+TEST_F(DefaultCalendar, LineStyleFramesTheCurrentCell) {
+    Cal.SetSelectedStyle(stLine);
+    Paint();
+    const COLORREF Frame = GetSysColor(COLOR_HIGHLIGHT), Window = GetSysColor(COLOR_WINDOW);
+    ASSERT_NE(Frame, Window);
+    const TRect R = Cal.CellRect(3, 2);
+    ASSERT_EQ(Cal.GetCellText(3, 2), "10");
+    EXPECT_EQ(Surface.CountIn({R.Left, R.Top, R.Right, R.Top + 1}, Frame), R.Width());
+    EXPECT_EQ(Surface.CountIn({R.Left, R.Bottom - 1, R.Right, R.Bottom}, Frame), R.Width());
+    EXPECT_EQ(Surface.CountIn({R.Left, R.Top, R.Left + 1, R.Bottom}, Frame), R.Height());
+    EXPECT_EQ(Surface.CountIn({R.Right - 1, R.Top, R.Right, R.Bottom}, Frame), R.Height());
+    EXPECT_EQ(Surface.Pixel(R.Left + 1, R.Top + 1), Window);
+    const TRect Other = Cal.CellRect(2, 2);
+    EXPECT_EQ(Surface.CountIn(Other, Frame), 0);
+}
+
+// What an OnDrawCell handler draws on the control's canvas stays on the control.
+TEST_F(DefaultCalendar, OnDrawCellDrawsOnTheControl) {
+    const TRect Cell = Cal.CellRect(2, 3);
+    const TRect Mark{Cell.Left + 3, Cell.Top + 3, Cell.Left + 8, Cell.Top + 8};
+    Cal.OnDrawCell = [&](TObject*, int C, int R, const TRect&, TGridDrawState) {
+        if (C != 2 || R != 3) return;
+        Cal.Canvas()->Brush = {clTeal, bsSolid};
+        Cal.Canvas()->FillRect(Mark);
+    };
+    Paint();
+    const COLORREF Teal = RGB(0, 128, 128);
+    EXPECT_EQ(Surface.CountIn(Mark, Teal), Mark.Width() * Mark.Height());
+    EXPECT_EQ(Surface.CountIn(Cell, Teal), Mark.Width() * Mark.Height());
+    EXPECT_EQ(Surface.Pixel(Cell.Left + 1, Cell.Top + 1), GetSysColor(COLOR_WINDOW));
+}
+
 // How many more GDI objects the process could create. Wine's GetGuiResources reports no GDI
 // objects, but its handle table has a fixed size, so what is left of it tells how many
 // objects the process holds, including any made without our wrappers.

@@ -226,10 +226,12 @@ LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
         break;
     case WM_KEYDOWN:
     case WM_KEYUP:
+    case WM_CHAR:
     case WM_MOUSEWHEEL:
         // The form takes no keys itself. While it holds the focus, as it does after every
-        // activation, keys and the wheel go to its windowed control. The focus itself stays:
-        // moving it on while the icon's menu opens lets Wine close that menu at once.
+        // activation, keys, characters and the wheel go to its windowed control. The focus
+        // itself stays: moving it on while the icon's menu opens lets Wine close that menu at
+        // once.
         if (const HWND Child = GetWindow(Handle(), GW_CHILD); Child && !FRouting) {
             FRouting = true; // a child that passes the wheel back up must not loop
             const LRESULT Answer = SendMessageW(Child, Msg, WParam, LParam);

@@ -57,28 +57,20 @@ void TGridWindow::HintAt(int X, int Y) {
         THintTarget{FGrid, Hint, {X, Y}, {0, 0, B.Width(), B.Height()}, {Origin.x, Origin.y}});
 }
 
-bool TGridWindow::Key(WPARAM Key) {
-    const TKeyState State = GetKeyState(VK_CONTROL) < 0 ? ksCtrl : ksPlain;
-    switch (Key) {
-    case VK_LEFT:
-        return FGrid->KeyDown(gkLeft, State);
-    case VK_RIGHT:
-        return FGrid->KeyDown(gkRight, State);
-    case VK_UP:
-        return FGrid->KeyDown(gkUp, State);
-    case VK_DOWN:
-        return FGrid->KeyDown(gkDown, State);
-    case VK_HOME:
-        return FGrid->KeyDown(gkHome, State);
-    case VK_END:
-        return FGrid->KeyDown(gkEnd, State);
-    case VK_PRIOR:
-        return FGrid->KeyDown(gkPageUp, State);
-    case VK_NEXT:
-        return FGrid->KeyDown(gkPageDown, State);
-    }
-    return false;
+namespace {
+
+TShiftState KeyShift() {
+    return (GetKeyState(VK_SHIFT) < 0 ? ssShift : 0) | (GetKeyState(VK_MENU) < 0 ? ssAlt : 0) |
+           (GetKeyState(VK_CONTROL) < 0 ? ssCtrl : 0);
 }
+
+TShiftState MouseShift(WPARAM Flags) {
+    return (Flags & MK_SHIFT ? ssShift : 0) | (GetKeyState(VK_MENU) < 0 ? ssAlt : 0) |
+           (Flags & MK_CONTROL ? ssCtrl : 0) | (Flags & MK_LBUTTON ? ssLeft : 0) |
+           (Flags & MK_RBUTTON ? ssRight : 0) | (Flags & MK_MBUTTON ? ssMiddle : 0);
+}
+
+} // namespace
 
 LRESULT TGridWindow::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     if (!FGrid) return TWindow::WndProc(Msg, WParam, LParam);
@@ -101,12 +93,33 @@ LRESULT TGridWindow::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS;
     case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        FGrid->FocusChanged();
+        FGrid->DoEnter();
         return 0;
-    case WM_KEYDOWN:
-        if (Key(WParam)) return 0;
+    case WM_KILLFOCUS:
+        FGrid->DoExit();
+        return 0;
+    // A key the handlers swallowed or the grid used ends here; any other goes on, changed
+    // as the handlers left it.
+    case WM_KEYDOWN: {
+        TKey Key = static_cast<TKey>(WParam);
+        if (FGrid->KeyDown(Key, KeyShift())) return 0;
+        WParam = Key;
         break;
+    }
+    case WM_CHAR: {
+        char16_t Char = static_cast<char16_t>(WParam);
+        FGrid->KeyPress(Char);
+        if (Char == 0) return 0;
+        WParam = Char;
+        break;
+    }
+    case WM_KEYUP: {
+        TKey Key = static_cast<TKey>(WParam);
+        FGrid->KeyUp(Key, KeyShift());
+        if (Key == 0) return 0;
+        WParam = Key;
+        break;
+    }
     case WM_LBUTTONDOWN:
         Application.CancelHint();
         SetCapture(Handle());
@@ -149,7 +162,7 @@ LRESULT TGridWindow::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
                                   .dwHoverTime = 0};
             FTracking = TrackMouseEvent(&Track);
         }
-        FGrid->MouseMove(X, Y);
+        FGrid->MouseMove(MouseShift(WParam), X, Y);
         HintAt(X, Y);
         return 0;
     case WM_MOUSELEAVE:

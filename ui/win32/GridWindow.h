@@ -1,7 +1,7 @@
 #pragma once
-// The child window that shows a grid: it turns mouse, key, wheel, focus and size messages
-// into the grid's portable calls, paints it through one path with a GDI canvas, and opens
-// the grid's popup menu on a right-button release.
+// The child window that shows a grid: it turns mouse, key, character, wheel, focus and size
+// messages into the grid's portable calls, paints it through one path with a GDI canvas, and
+// opens the grid's popup menu on a right-button release.
 
 #include "ui/Grid.h"
 #include "ui/win32/Controls.h"
@@ -32,7 +32,6 @@ protected:
 private:
     void PaintOn(HDC DC, const TRect& Clip);
     void HintAt(int X, int Y);
-    bool Key(WPARAM Key);
 
     TCustomGrid* FGrid = nullptr;
     std::shared_ptr<TGdiFontCache> FFonts = std::make_shared<TGdiFontCache>();

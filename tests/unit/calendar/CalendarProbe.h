@@ -34,6 +34,7 @@ public:
         GetCellRect(ACol, ARow, R);
         return {(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2};
     }
+    bool PressKey(TKey Key, TShiftState Shift = 0) { return KeyDown(Key, Shift); }
     void Click(int ACol, int ARow) {
         const TPoint P = Centre(ACol, ARow);
         MouseDown(mbLeft, ckSingle, P.X, P.Y);

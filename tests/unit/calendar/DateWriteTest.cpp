@@ -213,6 +213,39 @@ TEST(DateWriteTest, MonthAndYearSteps) {
          {2035, 6, 1},
          1,
          false},
+        {"NextYear from 29 February at MaxYear",
+         {2004, 2, 29},
+         2004,
+         0,
+         [](auto& C) { C.NextYear(); },
+         {2004, 2, 28},
+         1,
+         false},
+        {"PrevYear from 29 February at MinYear",
+         {2004, 2, 29},
+         0,
+         2004,
+         [](auto& C) { C.PrevYear(); },
+         {2004, 2, 28},
+         1,
+         false},
+        // The stop compares the year with the bound for equality only.
+        {"NextMonth past MaxYear after SetDate",
+         {2035, 6, 1},
+         2035,
+         0,
+         [](auto& C) { C.SetDate(MakeDate(2040, 12, 5)), C.NextMonth(); },
+         {2041, 1, 5},
+         2,
+         true},
+        {"PrevMonth below MinYear after SetDate",
+         {1970, 6, 1},
+         0,
+         1970,
+         [](auto& C) { C.SetDate(MakeDate(1960, 1, 5)), C.PrevMonth(); },
+         {1959, 12, 5},
+         2,
+         true},
         {"PrevYear in year 1", {1, 6, 1}, 0, 0, [](auto& C) { C.PrevYear(); }, {1, 6, 1}, 0, true},
         {"SetDate of the same date",
          {2010, 5, 5},
@@ -233,6 +266,55 @@ TEST(DateWriteTest, MonthAndYearSteps) {
     };
     for (const auto& C : Cases)
         Check(C);
+}
+
+// OnChange comes after the layout: the handler finds the month laid out, the current cell on
+// the new day and a repaint requested.
+TEST(DateWriteTest, OnChangeSeesTheNewLayout) {
+    const struct {
+        const char* What;
+        TYmd From;
+        TStep Step;
+        TYmd To;
+    } Cases[] = {
+        {"Month 2 from 31 January", {2005, 1, 31}, [](auto& C) { C.SetMonth(2); }, {2005, 2, 28}},
+        {"Year 2011", {2010, 5, 12}, [](auto& C) { C.SetYear(2011); }, {2011, 5, 12}},
+        {"SetDate",
+         {2010, 5, 12},
+         [](auto& C) { C.SetDate(MakeDate(2001, 9, 15)); },
+         {2001, 9, 15}},
+        {"NextMonth from 31 January", {2005, 1, 31}, [](auto& C) { C.NextMonth(); }, {2005, 2, 28}},
+        {"PrevMonth from 1 March", {2005, 3, 1}, [](auto& C) { C.PrevMonth(); }, {2005, 2, 1}},
+        {"NextYear from 29 February", {2004, 2, 29}, [](auto& C) { C.NextYear(); }, {2005, 2, 28}},
+        {"PrevYear", {2010, 5, 12}, [](auto& C) { C.PrevYear(); }, {2009, 5, 12}},
+        {"MaxYear below the year",
+         {2010, 5, 12},
+         [](auto& C) { C.SetMaxYear(2000); },
+         {2000, 5, 12}},
+        {"MinYear above the year",
+         {2010, 5, 12},
+         [](auto& C) { C.SetMinYear(2012); },
+         {2012, 5, 12}},
+    };
+    for (const auto& C : Cases) {
+        TFakeHost Host;
+        TCalendarProbe Cal(&Host);
+        Cal.Show(C.From.Year, C.From.Month, C.From.Day);
+        Host.Invalidated.clear();
+        int Calls = 0;
+        Cal.OnChange = [&](TObject*) {
+            ++Calls;
+            EXPECT_TRUE(Cal.Shows(C.To.Year, C.To.Month, C.To.Day)) << C.What;
+            // Day 1 stands in the column of its weekday, counted from Sunday.
+            const int Day1Col = WeekdayOf(MakeDate(C.To.Year, C.To.Month, 1)) - 1;
+            EXPECT_EQ(Cal.FirstCellDay, 1 - Day1Col) << C.What;
+            EXPECT_EQ(Cal.GetCellText(Cal.Col(), Cal.Row()), std::to_string(C.To.Day)) << C.What;
+            EXPECT_FALSE(Cal.InUpdate) << C.What;
+            EXPECT_FALSE(Host.Invalidated.empty()) << C.What;
+        };
+        C.Step(Cal);
+        EXPECT_EQ(Calls, 1) << C.What;
+    }
 }
 
 TEST(DateWriteTest, YearBounds) {
@@ -277,6 +359,23 @@ TEST(DateWriteTest, YearBounds) {
          {2010, 3, 10},
          1,
          false},
+        // A bound written again compares first, even where the date lies past it.
+        {"the same MaxYear below the year",
+         {2040, 3, 10},
+         2035,
+         0,
+         [](auto& C) { C.SetMaxYear(2035); },
+         {2040, 3, 10},
+         0,
+         true},
+        {"the same MinYear above the year",
+         {1960, 3, 10},
+         0,
+         1970,
+         [](auto& C) { C.SetMinYear(1970); },
+         {1960, 3, 10},
+         0,
+         true},
     };
     for (const auto& C : Cases)
         Check(C);

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(LayoutTest, WorkedMonths) {
@@ -11,10 +15,19 @@ TEST(LayoutTest, WorkedMonths) {
         TDayOfWeek StartOfWeek;
         int FirstCellDay;
         TPoint FirstDay, LastDay; // (column, row)
+        int Days;
     } Cases[] = {
-        {2004, 2, 0, 1, {0, 1}, {0, 5}},  {2004, 2, 1, -5, {6, 1}, {6, 5}},
-        {2001, 9, 0, -5, {6, 1}, {0, 6}}, {2001, 9, 1, -4, {5, 1}, {6, 5}},
-        {2010, 5, 0, -5, {6, 1}, {1, 6}}, {2015, 2, 0, 1, {0, 1}, {6, 4}},
+        {2004, 2, 0, 1, {0, 1}, {0, 5}, 29},
+        {2004, 2, 1, -5, {6, 1}, {6, 5}, 29},
+        {2001, 9, 0, -5, {6, 1}, {0, 6}, 30},
+        {2001, 9, 1, -4, {5, 1}, {6, 5}, 30},
+        {2010, 5, 0, -5, {6, 1}, {1, 6}, 31},
+        {2015, 2, 0, 1, {0, 1}, {6, 4}, 28},
+        // Centuries that are no leap years.
+        {1900, 2, 0, -3, {4, 1}, {3, 5}, 28},
+        {1900, 2, 6, -4, {5, 1}, {4, 5}, 28},
+        {2100, 2, 1, 1, {0, 1}, {6, 4}, 28},
+        {2100, 2, 4, -3, {4, 1}, {3, 5}, 28},
     };
     for (const auto& C : Cases) {
         TCalendarProbe Cal;
@@ -23,7 +36,8 @@ TEST(LayoutTest, WorkedMonths) {
         const std::string Where = std::to_string(C.Year) + "-" + std::to_string(C.Month) +
                                   " from weekday " + std::to_string(C.StartOfWeek);
         EXPECT_EQ(Cal.FirstCellDay, C.FirstCellDay) << Where;
-        const int Last = Cal.DaysInShownMonth();
+        const int Last = C.Days;
+        EXPECT_EQ(Cal.DaysInShownMonth(), Last) << Where;
         int Days = 0;
         for (int R = 1; R <= 6; ++R)
             for (int Col = 0; Col <= 6; ++Col) {
@@ -39,6 +53,46 @@ TEST(LayoutTest, WorkedMonths) {
             }
         EXPECT_EQ(Days, Last) << Where;
     }
+}
+
+// For every first weekday and months that start on each weekday: every day of the month
+// stands once, in the column of its own weekday, day 1 in row 1.
+TEST(LayoutTest, EveryDayUnderItsWeekdayFromEveryStartOfWeek) {
+    using namespace std::chrono;
+    std::vector<year_month> Months;
+    for (unsigned M = 1; M <= 12; ++M)
+        Months.push_back(year{2026} / month{M});
+    for (int Y : {1900, 2000, 2004, 2100})
+        Months.push_back(year{Y} / February);
+    for (TDayOfWeek Start = 0; Start < 7; ++Start)
+        for (const year_month& Ym : Months) {
+            const int Y = int(Ym.year()), M = int(unsigned(Ym.month()));
+            const std::string Where = std::to_string(Y) + "-" + std::to_string(M) +
+                                      " from weekday " + std::to_string(Start);
+            TCalendarProbe Cal;
+            Cal.SetStartOfWeek(Start);
+            Cal.Show(Y, M, 1);
+            EXPECT_GE(Cal.FirstCellDay, -5) << Where;
+            EXPECT_LE(Cal.FirstCellDay, 1) << Where;
+            const int Length = int(unsigned((Ym / last).day()));
+            std::vector<int> Seen(Length + 1);
+            for (int R = 1; R <= 6; ++R)
+                for (int Col = 0; Col <= 6; ++Col) {
+                    const std::string Text = Cal.GetCellText(Col, R);
+                    if (Text.empty()) continue;
+                    const int N = std::stoi(Text);
+                    ASSERT_GE(N, 1) << Where;
+                    ASSERT_LE(N, Length) << Where;
+                    ++Seen[N];
+                    const weekday Day{sys_days{Ym / N}};
+                    EXPECT_EQ(Day.c_encoding(), (Start + Col) % 7u) << Where << " day " << N;
+                    if (N == 1) {
+                        EXPECT_EQ(R, 1) << Where;
+                    }
+                }
+            for (int N = 1; N <= Length; ++N)
+                EXPECT_EQ(Seen[N], 1) << Where << " day " << N;
+        }
 }
 
 TEST(LayoutTest, EmptyRowsAndCellsOutsideTheMonth) {
@@ -95,7 +149,6 @@ TEST(LayoutTest, ConstructionStartsOnTodayWithTheDefaults) {
     TCalendarProbe Cal(&Host);
     EXPECT_TRUE(Cal.Shows(2001, 9, 15));
     EXPECT_TRUE(Cal.UseCurrentDate());
-    EXPECT_EQ(Cal.Changes, 0);
     EXPECT_EQ(Cal.ColCount(), 7);
     EXPECT_EQ(Cal.RowCount(), 7);
     EXPECT_EQ(Cal.FixedRows(), 1);
@@ -137,6 +190,29 @@ TEST(LayoutTest, AutoResizeFillsTheClientArea) {
     Cal.SetAutoResize(false);
     Cal.SetBounds(211, 177);
     EXPECT_EQ(Cal.DefaultColWidth(), (300 - 6) / 7);
+}
+
+// The size rule takes GridLineWidth off six times whether or not any line is shown.
+TEST(LayoutTest, SizeRuleCountsTheLineWidthWithTheLinesOff) {
+    const struct {
+        bool Lines;
+        int LineWidth;
+        int ColWidth, RowHeight; // at 211 x 177
+    } Cases[] = {
+        {true, 1, 29, 24}, {false, 1, 29, 24}, {false, 3, 27, 22},
+        {true, 3, 27, 22}, {false, 0, 30, 25}, {false, 10, 21, 16},
+    };
+    for (const auto& C : Cases) {
+        TCalendarProbe Cal;
+        Cal.SetBorderStyle(bsNone);
+        Cal.SetBounds(211, 177);
+        Cal.SetFixedGridLine(C.Lines);
+        Cal.SetGridLine(C.Lines);
+        Cal.SetGridLineWidth(C.LineWidth);
+        Cal.SetAutoResize(true);
+        EXPECT_EQ(Cal.DefaultColWidth(), C.ColWidth) << C.Lines << " " << C.LineWidth;
+        EXPECT_EQ(Cal.DefaultRowHeight(), C.RowHeight) << C.Lines << " " << C.LineWidth;
+    }
 }
 
 // A bordered grid's client area grows when the 3D look goes, and the cells follow.

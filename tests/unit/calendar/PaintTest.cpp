@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -72,6 +73,56 @@ TEST_F(PaintTest, CellsOutsideTheMonth) {
         AskedWithZero += D == 0;
     }
     EXPECT_EQ(AskedWithZero, 42 - 31);
+}
+
+// Each cell's bitmap gets the whole font of the control, not just its colour.
+TEST_F(PaintTest, CellTextIsDrawnInTheControlsFont) {
+    TFont Font;
+    Font.Name = "Arial";
+    Font.Height = -15;
+    Font.Bold = true;
+    Font.Charset = 128;
+    Font.Color = clGray;
+    Cal.SetFont(Font);
+    Cal.OnCheckHoliday = nullptr;
+    for (const auto& [Where, Cell] : PaintAll().Cells) {
+        TFont Drawn = Cell.TextFont;
+        const TColor Expected = Where.first == 0    ? clRed
+                                : Where.first == 6  ? clBlue
+                                : Cell.Text == "20" ? clHighlightText // the current cell
+                                : Cell.Text == "15" ? clWindowText    // today
+                                                    : clGray;
+        EXPECT_EQ(Drawn.Color, Expected) << Cell.Text;
+        Drawn.Color = Font.Color;
+        EXPECT_EQ(Drawn, Font) << Cell.Text;
+    }
+}
+
+// The handler starts from false and is asked about the shown month, not today's, day by day.
+TEST_F(PaintTest, OnCheckHolidayIsAskedAboutTheShownMonth) {
+    std::vector<bool> OnEntry;
+    Cal.OnCheckHoliday = [&](bool& IsHoliday, int Y, int M, int D) {
+        OnEntry.push_back(IsHoliday);
+        Asked.emplace_back(Y, M, D);
+    };
+    Cal.SetHolidayColor(clTeal);
+    for (auto [Y, M, Length] : {std::tuple{2019, 6, 30}, {2018, 5, 31}, {2020, 2, 29}}) {
+        Cal.Show(Y, M, 1);
+        OnEntry.clear();
+        const TPaint P = PaintAll();
+        EXPECT_EQ(OnEntry, std::vector<bool>(42, false)) << Y << "-" << M;
+        std::vector<int> Days(32);
+        for (auto [AskedY, AskedM, D] : Asked) {
+            EXPECT_EQ(AskedY, Y);
+            EXPECT_EQ(AskedM, M);
+            ++Days[D];
+        }
+        EXPECT_EQ(Days[0], 42 - Length) << Y << "-" << M;
+        for (int D = 1; D <= 31; ++D)
+            EXPECT_EQ(Days[D], D <= Length ? 1 : 0) << Y << "-" << M << "-" << D;
+        for (const auto& [Where, Cell] : P.Cells)
+            EXPECT_NE(Cell.TextColor, clTeal) << Cell.Text; // nobody said holiday
+    }
 }
 
 TEST_F(PaintTest, TextColours) {
@@ -227,6 +278,42 @@ TEST_F(PaintTest, OnDrawCellComesAfterTheCellIsOnTheControl) {
     };
     PaintAll();
     EXPECT_EQ(Calls, 49);
+}
+
+// The handler draws on the control's canvas, over the cell that is already there; the
+// canvas is lent for the paint only.
+TEST_F(PaintTest, OnDrawCellDrawsOnTheControl) {
+    EXPECT_EQ(Cal.Canvas(), nullptr);
+    TRect Marked;
+    Cal.GetCellRect(2, 3, Marked);
+    const TRect Mark{Marked.Left + 3, Marked.Top + 3, Marked.Left + 8, Marked.Top + 8};
+    Cal.OnDrawCell = [&](TObject*, int C, int R, const TRect&, TGridDrawState) {
+        ASSERT_NE(Cal.Canvas(), nullptr);
+        if (C != 2 || R != 3) return;
+        Cal.Canvas()->Brush = {clTeal, bsSolid};
+        Cal.Canvas()->FillRect(Mark);
+    };
+    const TPaint P = PaintAll();
+    EXPECT_EQ(Cal.Canvas(), nullptr);
+    // The mark is on canvas 0, after the copy of its cell and before the next cell's bitmap.
+    const TCanvasLog& Log = Canvas.Log();
+    const auto Copy = std::find_if(Log.begin(), Log.end(), [&](const TCanvasCall& Call) {
+        return Call.Kind == TCanvasCallKind::CopyRect && Call.Rect == Marked;
+    });
+    ASSERT_NE(Copy, Log.end());
+    const auto Drawn = std::find_if(Log.begin(), Log.end(), [&](const TCanvasCall& Call) {
+        return Call.Kind == TCanvasCallKind::FillRect && Call.Rect == Mark;
+    });
+    ASSERT_NE(Drawn, Log.end());
+    EXPECT_GT(Drawn, Copy);
+    EXPECT_EQ(Drawn->CanvasId, 0);
+    EXPECT_EQ(Drawn->Brush.Color, clTeal);
+    const auto Later = std::find_if(Drawn, Log.end(), [&](const TCanvasCall& Call) {
+        return Call.CanvasId == 0 && Call.Kind == TCanvasCallKind::CopyRect &&
+               Call.Rect.Intersects(Mark);
+    });
+    EXPECT_EQ(Later, Log.end()) << "painted over again";
+    EXPECT_EQ(P.At(2, 3).Text, "14");
 }
 
 TEST_F(PaintTest, FocusedFlagFollowsTheHost) {

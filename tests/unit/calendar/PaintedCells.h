@@ -14,6 +14,7 @@ struct TPaintedCell {
     std::optional<TColor> Background;
     std::string Text;
     bool HasText = false;
+    TFont TextFont; // the font the text was drawn in, its colour included
     TColor TextColor = 0;
     TTextFormat Format = 0;
     TBrushStyle TextBrush = bsSolid;
@@ -52,7 +53,9 @@ inline TPaint ReadPaint(const TGridCalendar& Cal, const TCanvasLog& Log) {
         TPaintedCell& Cell = ByBitmap[Call.CanvasId];
         switch (Call.Kind) {
         case TCanvasCallKind::FillRect:
+            // The fill covers the whole bitmap and erases any frame or edge drawn before it.
             Cell.Background = Call.Brush.Color;
+            Cell.Framed = Cell.Edged = false;
             break;
         case TCanvasCallKind::FrameRect:
             Cell.Framed = true;
@@ -64,6 +67,7 @@ inline TPaint ReadPaint(const TGridCalendar& Cal, const TCanvasLog& Log) {
         case TCanvasCallKind::DrawText:
             Cell.HasText = true;
             Cell.Text = Call.Text;
+            Cell.TextFont = Call.Font;
             Cell.TextColor = Call.Font.Color;
             Cell.Format = Call.Format;
             Cell.TextBrush = Call.Brush.Style;

@@ -47,6 +47,7 @@ public:
     // The hint machinery; forms report where the cursor is.
     TShowHintEvent& OnShowHint() { return FHints.OnShowHint; }
     void HintCursorMoved(const std::optional<THintTarget>& Target);
+    void HintCursorLeft(const TObject* Window) { FHints.CursorLeft(Window); }
     void CancelHint() { FHints.Cancel(); }
 
 protected:

@@ -164,7 +164,8 @@ void TForm::MouseMoved(LPARAM LParam) {
                                             Control->HintText(),
                                             {P.X - B.Left, P.Y - B.Top},
                                             {0, 0, B.Width(), B.Height()},
-                                            {Origin.x, Origin.y}});
+                                            {Origin.x, Origin.y},
+                                            this});
 }
 
 LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
@@ -213,7 +214,7 @@ LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     case WM_MOUSELEAVE:
         FTracking = false;
         SetHot(nullptr);
-        Application.HintCursorMoved(std::nullopt);
+        Application.HintCursorLeft(this);
         return 0;
     case WM_CAPTURECHANGED:
         // Someone else took the mouse (a drag by the header): no release will come.

@@ -4,6 +4,7 @@
 #include "app/velmo_form.h"
 #include "tests/unit/FixedToday.h"
 #include "tests/win32/DibSurface.h"
+#include "tests/win32/VelmoFormFixture.h"
 #include "tests/win32/WindowTestSupport.h"
 #include "ui/win32/Application.h"
 #include "ui/win32/Utf.h"
@@ -11,54 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class VelmoFormTest : public ::testing::Test {
-protected:
-    VelmoFormTest() {
-        Application.SetTitle("Velmo");
-        Application.Initialize();
-        wchar_t Temp[MAX_PATH + 1];
-        Folder = fs::path(std::wstring(Temp, GetTempPathW(MAX_PATH + 1, Temp))) /
-                 (L"velmo-form-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                  std::to_wstring(GetTickCount64()));
-        fs::create_directories(Folder);
-        Ini = Folder / L"velmo.ini";
-    }
-    ~VelmoFormTest() override {
-        if (Form && Form->Handle()) Form->Close();
-        Form.reset();
-        // Closing the main form asked the loop to end; no later message box may see that.
-        MSG Msg;
-        while (PeekMessageW(&Msg, nullptr, 0, 0, PM_REMOVE)) {}
-        std::error_code Ignored;
-        fs::remove_all(Folder, Ignored);
-    }
-    void WriteIni(const std::string& Text) { std::ofstream(Ini, std::ios::binary) << Text; }
-    std::string ReadIni() {
-        std::stringstream Text;
-        Text << std::ifstream(Ini, std::ios::binary).rdbuf();
-        return Text.str();
-    }
-    TVelmoForm& Create() {
-        Form = std::make_unique<TVelmoForm>();
-        const std::u8string Path = Ini.u8string();
-        Form->SettingsFile.assign(Path.begin(), Path.end());
-        Form->CreateForm();
-        return *Form;
-    }
-    bool TopMost() const { return GetWindowLongW(Form->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST; }
-
-    fs::path Folder, Ini;
-    std::unique_ptr<TVelmoForm> Form;
-    const int ScreenW = GetSystemMetrics(SM_CXSCREEN);
-    const int ScreenH = GetSystemMetrics(SM_CYSCREEN);
-};
+class VelmoFormTest : public TVelmoFormFixture {};
 
 TEST_F(VelmoFormTest, WithNoFileTheWindowIsCentredWithBothOptionsOff) {
     TVelmoForm& F = Create();

@@ -274,6 +274,24 @@ TEST_F(VelmoFormTest, HintsFollowTheCursorOnRealTimers) {
     // A weekday: no hint however long the cursor rests.
     PostMessageW(Grid, WM_MOUSEMOVE, 0, MAKELPARAM(2 * 30 + 15, 3 * 25 + 12));
     EXPECT_FALSE(PumpUntil(HintShown, 1200));
+
+    // In from the header through the day name above the holiday, as a hand mostly comes: the
+    // day name's refused hint, and the header's leave notice arriving after the move onto
+    // the holiday, leave the holiday's hint alone.
+    const auto MoveTo = [&](HWND Window, int X, int Y) {
+        POINT Screen{X, Y};
+        ClientToScreen(Window, &Screen);
+        SetCursorPos(Screen.x, Screen.y);
+        PostMessageW(Window, WM_MOUSEMOVE, 0, MAKELPARAM(X, Y));
+    };
+    MoveTo(F.Handle(), 160, 20); // the header's background
+    MoveTo(Grid, 6 * 30 + 15, 12);
+    EXPECT_FALSE(PumpUntil(HintShown, 700));
+    MoveTo(Grid, 6 * 30 + 15, 3 * 25 + 12);
+    PumpUntil([] { return false; }, 150); // the moves are in, the rest has begun
+    SendMessageW(F.Handle(), WM_MOUSELEAVE, 0, 0);
+    ASSERT_TRUE(PumpUntil(HintShown, 3000));
+    EXPECT_EQ(HintText(), "海の日");
 }
 
 } // namespace

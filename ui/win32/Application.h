@@ -43,6 +43,7 @@ public:
     // Runs every action's OnUpdate, also those of a menu about to open.
     void UpdateActions();
     void AddActionList(TActionList* List) { FActionLists.push_back(List); }
+    void RemoveActionList(TActionList* List) { std::erase(FActionLists, List); }
 
     // The hint machinery; forms report where the cursor is.
     TShowHintEvent& OnShowHint() { return FHints.OnShowHint; }

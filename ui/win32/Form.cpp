@@ -6,6 +6,8 @@
 
 #include <windowsx.h>
 
+#include <utility>
+
 namespace {
 
 void CreateWindows(TControl& Control, HWND Parent) {
@@ -49,6 +51,7 @@ void TForm::Hide() {
 }
 
 void TForm::BringToFront() {
+    if (IsIconic(Handle())) ShowWindow(Handle(), SW_SHOWNOACTIVATE);
     SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
@@ -220,11 +223,14 @@ LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
         // Someone else took the mouse (a drag by the header): no release will come.
         if (FCaptured && reinterpret_cast<HWND>(LParam) != Handle()) FCaptured = nullptr;
         return 0;
-    case WM_WINDOWPOSCHANGED:
-        // Every way of showing the window ends here, SetWindowPos as well as ShowWindow.
-        if ((reinterpret_cast<const WINDOWPOS*>(LParam)->flags & SWP_SHOWWINDOW) && OnShow)
-            OnShow(this);
+    case WM_WINDOWPOSCHANGED: {
+        // Every way of showing the window ends here, SetWindowPos as well as ShowWindow, and
+        // so does the restore of a minimised window, which shows it again without that flag.
+        const bool WasIconic = std::exchange(FIconic, IsIconic(Handle()));
+        const bool Shown = reinterpret_cast<const WINDOWPOS*>(LParam)->flags & SWP_SHOWWINDOW;
+        if ((Shown || (WasIconic && !FIconic)) && OnShow) OnShow(this);
         break;
+    }
     case WM_KEYDOWN:
     case WM_KEYUP:
     case WM_MOUSEWHEEL:

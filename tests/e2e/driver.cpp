@@ -41,8 +41,8 @@ RECT InWindow(const RECT& R, const RECT& Window) {
 // Where the header's labels lie in the window, with room for any width of their text.
 constexpr RECT YearArea{8, 4, 56, 31}, MonthArea{81, 4, 131, 31};
 
-// window [--wait MS] [--until visible|hidden|topmost|normal]: the calendar window as
-// "X Y W H VISIBLE TOPMOST", once the state holds.
+// window [--wait MS] [--until visible|hidden|topmost|normal|iconic|restored]: the calendar
+// window as "X Y W H VISIBLE TOPMOST", once the state holds (restored: shown, not minimised).
 int CmdWindow(const TArgs& Args) {
     const std::wstring Until = Option(Args, L"--until");
     const bool Held = WaitFor(WaitOption(Args), [&] {
@@ -54,6 +54,8 @@ int CmdWindow(const TArgs& Args) {
         if (Until == L"hidden") return !Visible;
         if (Until == L"topmost") return Topmost;
         if (Until == L"normal") return !Topmost;
+        if (Until == L"iconic") return IsIconic(W) != FALSE;
+        if (Until == L"restored") return Visible && !IsIconic(W);
         return true;
     });
     const HWND W = Velmo();

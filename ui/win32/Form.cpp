@@ -29,7 +29,9 @@ TForm::~TForm() {
 void TForm::CreateForm() {
     RegisterWindowClass(FClassName, 0, nullptr);
     const TRect Designed = BoundsRect();
-    CreateHandle(FClassName, Widen(Caption).c_str(), WS_POPUP | WS_CLIPCHILDREN, 0,
+    // No caption, so no minimise button shows; the style lets Wine pass on a minimise by
+    // the window manager (show desktop), which it otherwise ignores.
+    CreateHandle(FClassName, Widen(Caption).c_str(), WS_POPUP | WS_CLIPCHILDREN | WS_MINIMIZEBOX, 0,
                  RECT{0, 0, Designed.Width(), Designed.Height()}, Application.Handle());
     FDpi = WindowDpi(Handle());
     Layout(FDpi);

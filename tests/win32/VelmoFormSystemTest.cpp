@@ -83,6 +83,12 @@ TEST_F(VelmoFormSystemTest, AMinimisedWindowCountsAsHiddenAndTheIconRestoresIt) 
     for (size_t I = 0; I < std::size(Minimise); ++I) {
         Minimise[I]();
         ASSERT_TRUE(IsIconic(F.Handle())) << I;
+        // Its place is where it will be restored to, also in the settings kept meanwhile.
+        EXPECT_EQ(std::vector<int>({F.Left(), F.Top(), F.Width(), F.Height()}),
+                  std::vector<int>({100, 120, 215, 215}))
+            << I;
+        SendMessageW(F.Handle(), WM_ENDSESSION, TRUE, 0);
+        EXPECT_NE(ReadIni().find("Left=100"), std::string::npos) << ReadIni();
         Application.UpdateActions();
         EXPECT_TRUE(F.Action_Show.Enabled) << I;
         EXPECT_FALSE(F.Action_Hide.Enabled) << I;

@@ -265,11 +265,12 @@ TEST_F(VelmoFormTest, HintsFollowTheCursorOnRealTimers) {
     const auto Moved = std::chrono::steady_clock::now();
     PostMessageW(Grid, WM_MOUSEMOVE, 0, MAKELPARAM(6 * 30 + 15, 3 * 25 + 12));
     ASSERT_TRUE(PumpUntil(HintShown, 5000));
-    const auto Shown = std::chrono::steady_clock::now();
-    EXPECT_GE(Shown - Moved, std::chrono::milliseconds(490));
+    EXPECT_GE(std::chrono::steady_clock::now() - Moved, std::chrono::milliseconds(490));
     EXPECT_EQ(HintText(), "海の日");
     ASSERT_TRUE(PumpUntil([&] { return !HintShown(); }, 8000));
-    EXPECT_GE(std::chrono::steady_clock::now() - Shown, std::chrono::milliseconds(2490));
+    // Counted from the move, which came before the show: a late look at the show on a busy
+    // machine cannot make the hint seem to go early.
+    EXPECT_GE(std::chrono::steady_clock::now() - Moved, std::chrono::milliseconds(490 + 2490));
     Application.CancelHint();
     // A weekday: no hint however long the cursor rests.
     PostMessageW(Grid, WM_MOUSEMOVE, 0, MAKELPARAM(2 * 30 + 15, 3 * 25 + 12));

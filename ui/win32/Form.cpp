@@ -75,27 +75,40 @@ void TForm::Close() {
     if (Main) Application.Terminate(ExitCode);
 }
 
-int TForm::Left() const {
+// A minimised window stands far off the screen; its bounds are those it is restored to,
+// which is what the settings keep.
+RECT TForm::Bounds() const {
     RECT R{};
     GetWindowRect(Handle(), &R);
-    return R.left;
+    if (!IsIconic(Handle())) return R;
+    WINDOWPLACEMENT Placement{};
+    Placement.length = sizeof(Placement);
+    GetWindowPlacement(Handle(), &Placement);
+    // In workspace coordinates, which count from the monitor's work area.
+    RECT& Normal = Placement.rcNormalPosition;
+    MONITORINFO Monitor{};
+    Monitor.cbSize = sizeof(Monitor);
+    GetMonitorInfoW(MonitorFromRect(&Normal, MONITOR_DEFAULTTONEAREST), &Monitor);
+    OffsetRect(&Normal, Monitor.rcWork.left - Monitor.rcMonitor.left,
+               Monitor.rcWork.top - Monitor.rcMonitor.top);
+    return Normal;
+}
+
+int TForm::Left() const {
+    return Bounds().left;
 }
 
 int TForm::Top() const {
-    RECT R{};
-    GetWindowRect(Handle(), &R);
-    return R.top;
+    return Bounds().top;
 }
 
 int TForm::Width() const {
-    RECT R{};
-    GetWindowRect(Handle(), &R);
+    const RECT R = Bounds();
     return R.right - R.left;
 }
 
 int TForm::Height() const {
-    RECT R{};
-    GetWindowRect(Handle(), &R);
+    const RECT R = Bounds();
     return R.bottom - R.top;
 }
 

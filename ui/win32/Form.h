@@ -25,7 +25,7 @@ public:
     // Shows the window, restored when minimised, above the others, without activating it.
     void BringToFront();
 
-    // The outer bounds in screen pixels.
+    // The outer bounds in screen pixels; those it is restored to while minimised.
     int Left() const;
     int Top() const;
     int Width() const;
@@ -53,6 +53,7 @@ protected:
     LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
 
 private:
+    RECT Bounds() const;
     void PaintControls(HDC DC, TControl& Control);
     TControl* ControlAt(TControl& Within, TPoint P);
     void MouseButton(TMouseButton Button, bool Down, LPARAM LParam);

@@ -107,7 +107,9 @@ TVelmoForm::TVelmoForm()
     SetUpCalendar();
 }
 
-TVelmoForm::~TVelmoForm() = default;
+TVelmoForm::~TVelmoForm() {
+    Application.RemoveActionList(&ActionList);
+}
 
 void TVelmoForm::BuildActions() {
     using THandler = void (TVelmoForm::*)(TObject*);

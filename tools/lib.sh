@@ -57,6 +57,22 @@ velmo_start_wine() {
   fi
 }
 
+# A prefix of its own for a DPI other than 96, so that the tests at 96 dpi stay as they are.
+# Made once, with the fonts mapped and LogPixels set; its wineserver then starts afresh,
+# since the DPI is read when it starts. Exports WINEPREFIX.
+velmo_dpi_prefix() { # velmo_dpi_prefix DPI
+  export WINEPREFIX=$VELMO_BUILD/wineprefix-dpi$1
+  [ -f "$WINEPREFIX/.velmo-dpi" ] && return 0
+  mkdir -p "$WINEPREFIX"
+  "$VELMO_ROOT/tools/wine-run" cmd /c exit
+  velmo_map_fonts
+  "$VELMO_ROOT/tools/wine-run" reg add 'HKCU\Control Panel\Desktop' /v LogPixels \
+    /t REG_DWORD /d "$1" /f </dev/null >/dev/null 2>&1
+  wineserver -k >/dev/null 2>&1 || true
+  wineserver -w
+  touch "$WINEPREFIX/.velmo-dpi"
+}
+
 # Wine's 32-bit half is a 32-bit Linux program: some kernels (built without IA32
 # emulation) cannot start it at all.
 velmo_wine32_works() {

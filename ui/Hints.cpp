@@ -3,8 +3,8 @@
 #include <algorithm>
 
 void THintMachine::CursorMoved(const std::optional<THintTarget>& Target, TPoint Screen) {
-    // Inside the rectangle of the hint last asked for nothing changes: it stays shown, or
-    // stays away until the cursor leaves.
+    // Inside the rectangle of the hint last shown nothing changes: it stays shown, or, once
+    // its time is up, stays away until the cursor leaves.
     if (FHaveRect && Target && Target->Control == FRectControl && FRect.Contains(Screen)) return;
     const bool WasShown = FState == hsShown;
     FTarget = Target;
@@ -32,6 +32,10 @@ void THintMachine::TimerFired() {
     }
 }
 
+void THintMachine::CursorLeft(const TObject* Window) {
+    if (!FTarget || FTarget->Window == Window) Cancel();
+}
+
 void THintMachine::Cancel() {
     FDisplay.StopHintTimer();
     if (FState == hsShown) FDisplay.HideHintText();
@@ -45,11 +49,12 @@ void THintMachine::Evaluate() {
     bool CanShow = true;
     THintInfo Info{T.Control, T.ClientPos, T.ClientRect};
     if (OnShowHint) OnShowHint(Text, CanShow, Info);
-    FHaveRect = true;
-    FRectControl = T.Control;
-    FRect = {Info.CursorRect.Left + T.ClientOrigin.X, Info.CursorRect.Top + T.ClientOrigin.Y,
-             Info.CursorRect.Right + T.ClientOrigin.X, Info.CursorRect.Bottom + T.ClientOrigin.Y};
     if (CanShow && !Text.empty()) {
+        FHaveRect = true;
+        FRectControl = T.Control;
+        FRect = {Info.CursorRect.Left + T.ClientOrigin.X, Info.CursorRect.Top + T.ClientOrigin.Y,
+                 Info.CursorRect.Right + T.ClientOrigin.X,
+                 Info.CursorRect.Bottom + T.ClientOrigin.Y};
         FDisplay.ShowHintText(Text, FScreen);
         FState = hsShown;
         FDisplay.StartHintTimer(HidePause);

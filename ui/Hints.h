@@ -1,6 +1,7 @@
 #pragma once
 // When hints appear and go: after the cursor has rested 500 ms on a control, for 2500 ms,
 // and at once in place of a shown hint when the cursor leaves the hint's cursor rectangle.
+// A hint the hook refuses keeps no rectangle, so the next move anywhere starts a new rest.
 // The window layer feeds it cursor moves and timer ticks and draws what it decides, so the
 // timing is tested without a window system.
 
@@ -23,10 +24,11 @@ using TShowHintEvent = std::function<void(std::string& HintStr, bool& CanShow, T
 // The control under the cursor, as the window layer finds it.
 struct THintTarget {
     TObject* Control = nullptr;
-    std::string Hint;    // the control's own hint
-    TPoint ClientPos;    // the cursor in client coordinates
-    TRect ClientRect;    // the control's client area
-    TPoint ClientOrigin; // where client (0, 0) lies on the screen
+    std::string Hint;          // the control's own hint
+    TPoint ClientPos;          // the cursor in client coordinates
+    TRect ClientRect;          // the control's client area
+    TPoint ClientOrigin;       // where client (0, 0) lies on the screen
+    TObject* Window = nullptr; // the window that reports the cursor over the control
 };
 
 class THintDisplay {
@@ -55,6 +57,9 @@ public:
     // The cursor moved to Screen, over Target (nullopt: over nothing that shows hints).
     void CursorMoved(const std::optional<THintTarget>& Target, TPoint Screen);
     void TimerFired();
+    // The cursor left Window. Its leave notice may come after the first move in another
+    // window, so it ends only a hint that the cursor over Window asked for.
+    void CursorLeft(const TObject* Window);
     // A click, or the cursor left our windows: the hint goes and nothing is pending.
     void Cancel();
     bool Showing() const { return FState == hsShown; }
@@ -67,7 +72,7 @@ private:
     TState FState = hsIdle;
     std::optional<THintTarget> FTarget;
     TPoint FScreen;
-    bool FHaveRect = false; // FRect belongs to the hint last asked for
+    bool FHaveRect = false; // FRect belongs to the hint last shown
     TObject* FRectControl = nullptr;
     TRect FRect; // in screen coordinates
 };

@@ -95,9 +95,9 @@ TInkMask InkOfText(const std::wstring& Text, const LOGFONTW& Font) {
     return Crop(Width, Height, Ink);
 }
 
-LOGFONTW HeaderFont() {
+LOGFONTW HeaderFont(int Height) {
     LOGFONTW Font{};
-    Font.lfHeight = -15;
+    Font.lfHeight = Height;
     Font.lfWeight = FW_BOLD;
     Font.lfCharSet = ANSI_CHARSET;
     Font.lfQuality = DEFAULT_QUALITY;

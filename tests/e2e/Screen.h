@@ -36,8 +36,8 @@ TInkMask InkOf(const TScreenShot& Shot, const RECT& Area);
 // The ink of Text drawn on one line in Font, as a window would draw it.
 TInkMask InkOfText(const std::wstring& Text, const LOGFONTW& Font);
 
-// "Arial" at a pixel height, bold, as the header's labels are set.
-LOGFONTW HeaderFont();
+// "Arial" at a pixel height (-15 at 96 dpi), bold, as the header's labels are set.
+LOGFONTW HeaderFont(int Height);
 // The system's tooltip font, which the hint window uses.
 LOGFONTW StatusFont();
 

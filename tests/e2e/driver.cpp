@@ -8,6 +8,7 @@
 
 #include "tests/e2e/Screen.h"
 #include "tests/e2e/Support.h"
+#include "ui/win32/Window.h"
 
 #include <algorithm>
 #include <chrono>
@@ -16,17 +17,32 @@
 
 namespace {
 
-// The calendar's cells at 96 dpi.
-constexpr int CellWidth = 30, CellHeight = 25, GridCells = 7;
+constexpr int GridCells = 7;
+
+// A figure of the calendar's at 96 dpi, in pixels at its window's DPI.
+int Scaled(int Value) {
+    return ScaleBy(Value, WindowDpi(Velmo()));
+}
+
+// The calendar's cells.
+int CellWidth() {
+    return Scaled(30);
+}
+int CellHeight() {
+    return Scaled(25);
+}
+
+// An area given at 96 dpi in the window, on the screen.
+RECT InWindow(const RECT& R, const RECT& Window) {
+    return {Window.left + Scaled(R.left), Window.top + Scaled(R.top), Window.left + Scaled(R.right),
+            Window.top + Scaled(R.bottom)};
+}
+
 // Where the header's labels lie in the window, with room for any width of their text.
 constexpr RECT YearArea{8, 4, 56, 31}, MonthArea{81, 4, 131, 31};
 
-RECT Offset(const RECT& R, const RECT& By) {
-    return {R.left + By.left, R.top + By.top, R.right + By.left, R.bottom + By.top};
-}
-
-// window [--wait MS] [--until visible|hidden|topmost|normal]: the calendar window as
-// "X Y W H VISIBLE TOPMOST", once the state holds.
+// window [--wait MS] [--until visible|hidden|topmost|normal|iconic|restored]: the calendar
+// window as "X Y W H VISIBLE TOPMOST", once the state holds (restored: shown, not minimised).
 int CmdWindow(const TArgs& Args) {
     const std::wstring Until = Option(Args, L"--until");
     const bool Held = WaitFor(WaitOption(Args), [&] {
@@ -38,6 +54,8 @@ int CmdWindow(const TArgs& Args) {
         if (Until == L"hidden") return !Visible;
         if (Until == L"topmost") return Topmost;
         if (Until == L"normal") return !Topmost;
+        if (Until == L"iconic") return IsIconic(W) != FALSE;
+        if (Until == L"restored") return Visible && !IsIconic(W);
         return true;
     });
     const HWND W = Velmo();
@@ -101,14 +119,15 @@ std::vector<std::vector<std::string>> Cells() {
     RECT R;
     GetWindowRect(Grid, &R);
     const TScreenShot Shot(R);
+    const int CellW = CellWidth(), CellH = CellHeight();
     for (int Row = 0; Row < GridCells; ++Row) {
         Rows.emplace_back();
         for (int Col = 0; Col < GridCells; ++Col) {
-            const int Left = R.left + Col * CellWidth, Top = R.top + Row * CellHeight;
+            const int Left = R.left + Col * CellW, Top = R.top + Row * CellH;
             const uint32_t Background = Shot.At(Left + 1, Top + 1);
             std::map<uint32_t, int> Ink;
-            for (int Y = Top; Y < Top + CellHeight; ++Y)
-                for (int X = Left; X < Left + CellWidth; ++X)
+            for (int Y = Top; Y < Top + CellH; ++Y)
+                for (int X = Left; X < Left + CellW; ++X)
                     if (Shot.At(X, Y) != Background) ++Ink[Shot.At(X, Y)];
             uint32_t Most = 0;
             int Count = 0;
@@ -150,9 +169,10 @@ int CmdPainted(const TArgs& Args) {
         GetWindowRect(W, &Form);
         GetWindowRect(Grid, &Cells);
         const TScreenShot Shot(Form);
-        const RECT Sunday{Cells.left, Cells.top, Cells.left + CellWidth, Cells.top + CellHeight};
+        const RECT Sunday{Cells.left, Cells.top, Cells.left + CellWidth(),
+                          Cells.top + CellHeight()};
         // A point of the header between the year and the "<" button.
-        const uint32_t Header = Shot.At(Form.left + 55, Form.top + 30);
+        const uint32_t Header = Shot.At(Form.left + Scaled(55), Form.top + Scaled(30));
         const int Ink = InkOf(Shot, Sunday).Count();
         Seen = "window at " + RectText(Form) + ", header " + Hex(Header) + ", " +
                std::to_string(Ink) + " ink pixels in the first day name";
@@ -175,8 +195,9 @@ int CmdMonth(const TArgs& Args) {
                         Month)}}}.day()});
     wchar_t TwoDigits[8];
     swprintf(TwoDigits, 8, L"%.2d", Month);
-    const TInkMask YearInk = InkOfText(std::to_wstring(Year), HeaderFont());
-    const TInkMask MonthInk = InkOfText(TwoDigits, HeaderFont());
+    const LOGFONTW Font = HeaderFont(Scaled(-15));
+    const TInkMask YearInk = InkOfText(std::to_wstring(Year), Font);
+    const TInkMask MonthInk = InkOfText(TwoDigits, Font);
     bool YearShown = false, MonthShown = false, Layout = false;
     std::vector<std::vector<std::string>> Rows;
     const bool Held = WaitFor(WaitOption(Args), [&] {
@@ -185,8 +206,8 @@ int CmdMonth(const TArgs& Args) {
         RECT Form;
         GetWindowRect(W, &Form);
         const TScreenShot Shot(Form);
-        YearShown = InkOf(Shot, Offset(YearArea, Form)) == YearInk;
-        MonthShown = InkOf(Shot, Offset(MonthArea, Form)) == MonthInk;
+        YearShown = InkOf(Shot, InWindow(YearArea, Form)) == YearInk;
+        MonthShown = InkOf(Shot, InWindow(MonthArea, Form)) == MonthInk;
         Rows = Cells();
         Layout = Rows.size() == GridCells;
         for (int Row = 1; Layout && Row < GridCells; ++Row)

@@ -3,7 +3,8 @@
 # under the display and the Wine prefix of the test run (tools/test sets both up; a script
 # run on its own starts a display of its own). The calendar runs as a copy in a folder of its
 # own, since it keeps its settings beside itself, and whatever a script starts is ended when
-# it ends.
+# it ends. With VELMO_E2E_DPI set (144), a script runs at that DPI in a prefix of its own,
+# and the figures below, given at 96 dpi, scale with it.
 set -euo pipefail
 
 E2E_BUILT_EXE=$1
@@ -18,9 +19,21 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 E2E_WINE=wine
 [ -x /usr/lib/wine/wine64 ] && E2E_WINE=/usr/lib/wine/wine64
+E2E_DPI=${VELMO_E2E_DPI:-96}
+if [ "$E2E_DPI" != 96 ]; then
+  velmo_dpi_prefix "$E2E_DPI"
+  wineserver -p </dev/null >/dev/null 2>&1 || true
+fi
 
-# The calendar's cells (96 dpi) and the header's places in the window.
-E2E_CELL_W=30 E2E_CELL_H=25
+# A figure given at 96 dpi, in pixels at the run's DPI, rounded as Windows' MulDiv rounds.
+px() { # px VALUE
+  local v=$1 sign=1
+  ((v < 0)) && sign=-1 v=$((-v))
+  echo $((sign * ((v * E2E_DPI + 48) / 96)))
+}
+
+# The calendar's cells, and the header's places in the window at 96 dpi (see `at`).
+E2E_CELL_W=$(px 30) E2E_CELL_H=$(px 25)
 E2E_YEAR_X=30 E2E_YEAR_Y=18        # Label_Year
 E2E_MONTH_X=105 E2E_MONTH_Y=18     # Label_Date
 E2E_PREV_X=70 E2E_NEXT_X=142       # "<" and ">", at E2E_BUTTON_Y
@@ -54,6 +67,7 @@ e2e_cleanup() {
   fi
   xdotool mouseup 1 mouseup 3 2>/dev/null
   rm -rf "$E2E_DIR"
+  [ "$E2E_DPI" != 96 ] && wineserver -k >/dev/null 2>&1
   [ -n "$E2E_OWN_DISPLAY" ] && velmo_stop_display
   exit $status
 }
@@ -125,8 +139,8 @@ read_window() {
   read -r WIN_X WIN_Y WIN_W WIN_H WIN_VISIBLE WIN_TOPMOST <<<"$line"
 }
 
-# Screen point of a place in the window.
-at() { echo "$((WIN_X + $1)) $((WIN_Y + $2))"; }
+# Screen point of a place in the window, given at 96 dpi.
+at() { echo "$((WIN_X + $(px $1))) $((WIN_Y + $(px $2)))"; }
 
 # click X Y [BUTTON]: a click at a screen point, as a hand makes it: the cursor arrives,
 # rests a moment and moves a pixel, clicks, and moves away.
@@ -161,8 +175,9 @@ today() { # sets TODAY_Y, TODAY_M, TODAY_D (no leading zeros)
 }
 
 # Presses the left button at a place in the window and moves the cursor by DX, DY in steps.
-drag() { # drag X Y DX DY (X, Y in the window)
-  local x=$((WIN_X + $1)) y=$((WIN_Y + $2))
+drag() { # drag X Y DX DY (X, Y in the window at 96 dpi, DX, DY in screen pixels)
+  local x y
+  read -r x y <<<"$(at "$1" "$2")"
   xdotool mousemove $x $y mousedown 1 sleep 0.1 \
     mousemove $((x + $3 / 2)) $((y + $4 / 2)) sleep 0.1 \
     mousemove $((x + $3)) $((y + $4)) sleep 0.1 mouseup 1

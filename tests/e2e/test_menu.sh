@@ -23,8 +23,9 @@ close_menu() {
 start_velmo
 today
 
-# On the grid: nothing on the press, the menu on the release, at the release point.
-read -r x y <<<"$(cell_point 2 4)"
+# On the grid: nothing on the press, the menu on the release, at the release point; in the
+# first row of days, so that the menu fits below the point at every DPI.
+read -r x y <<<"$(cell_point 2 1)"
 xdotool mousemove $x $y mousedown 3
 drv menu --wait 700 >/dev/null && fail "the menu opened on the grid at the right button's press"
 xdotool mouseup 3

@@ -3,10 +3,14 @@
 source "$(dirname "$0")/e2e.sh"
 
 start_velmo
-expect_eq "window at the centre of 1024 x 768" "404 276 215 215" "$WIN_X $WIN_Y $WIN_W $WIN_H"
+size=$(px 215)
+expect_eq "window at the centre of 1024 x 768" "$(((1024 - size) / 2)) $(((768 - size) / 2)) $size $size" \
+  "$WIN_X $WIN_Y $WIN_W $WIN_H"
 expect_eq "visible" 1 "$WIN_VISIBLE"
 expect_eq "not topmost before the option is on" 0 "$WIN_TOPMOST"
-expect_eq "grid at (2, 36), 211 x 177" "$((WIN_X + 2)) $((WIN_Y + 36)) 211 177" "$(drv grid)"
+# The grid's edges at 96 dpi: 2, 36, 213 and 213 in the window.
+expect_eq "grid at (2, 36), 211 x 177 at 96 dpi" \
+  "$(at 2 36) $(($(px 213) - $(px 2))) $(($(px 213) - $(px 36)))" "$(drv grid)"
 
 today
 expect_month "$TODAY_Y" "$TODAY_M" "at start:"

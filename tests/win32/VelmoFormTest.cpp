@@ -5,6 +5,7 @@
 #include "app/velmo_form.h"
 #include "tests/unit/FixedToday.h"
 #include "tests/win32/DibSurface.h"
+#include "tests/win32/VelmoFormFixture.h"
 #include "tests/win32/WindowTestSupport.h"
 #include "ui/win32/Application.h"
 #include "ui/win32/Utf.h"
@@ -13,61 +14,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class VelmoFormTest : public ::testing::Test {
-protected:
-    VelmoFormTest() {
-        Application.SetTitle("Velmo");
-        Application.Initialize();
-        wchar_t Temp[MAX_PATH + 1];
-        Folder = fs::path(std::wstring(Temp, GetTempPathW(MAX_PATH + 1, Temp))) /
-                 (L"velmo-form-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                  std::to_wstring(GetTickCount64()));
-        fs::create_directories(Folder);
-        Ini = Folder / L"velmo.ini";
-    }
-    ~VelmoFormTest() override {
-        if (Form && Form->Handle()) Form->Close();
-        Form.reset();
-        // Closing the main form asked the loop to end; no later message box may see that.
-        MSG Msg;
-        while (PeekMessageW(&Msg, nullptr, 0, 0, PM_REMOVE)) {}
-        std::error_code Ignored;
-        fs::remove_all(Folder, Ignored);
-    }
-    void WriteIni(const std::string& Text) { std::ofstream(Ini, std::ios::binary) << Text; }
-    std::string ReadIni() {
-        std::stringstream Text;
-        Text << std::ifstream(Ini, std::ios::binary).rdbuf();
-        return Text.str();
-    }
-    TVelmoForm& Create() {
-        Form = std::make_unique<TVelmoForm>();
-        const std::u8string Path = Ini.u8string();
-        Form->SettingsFile.assign(Path.begin(), Path.end());
-        Form->CreateForm();
-        return *Form;
-    }
-    bool TopMost() const { return GetWindowLongW(Form->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST; }
-    // Whether the window's holiday table marks that day, once the grid shows its month.
-    bool MarksHoliday(int Year, int Month, int Day) {
-        Form->Calendar.SetDate(MakeDate(Year, Month, 1));
-        bool Holiday = false;
-        Form->CalendarCheckHoliday(Holiday, Year, Month, Day);
-        return Holiday;
-    }
-
-    fs::path Folder, Ini;
-    std::unique_ptr<TVelmoForm> Form;
-    const int ScreenW = GetSystemMetrics(SM_CXSCREEN);
-    const int ScreenH = GetSystemMetrics(SM_CYSCREEN);
-};
+class VelmoFormTest : public TVelmoFormFixture {};
 
 TEST_F(VelmoFormTest, WithNoFileTheWindowIsCentredWithBothOptionsOff) {
     TVelmoForm& F = Create();
@@ -379,15 +331,34 @@ TEST_F(VelmoFormTest, HintsFollowTheCursorOnRealTimers) {
     const auto Moved = std::chrono::steady_clock::now();
     PostMessageW(Grid, WM_MOUSEMOVE, 0, MAKELPARAM(6 * 30 + 15, 3 * 25 + 12));
     ASSERT_TRUE(PumpUntil(HintShown, 5000));
-    const auto Shown = std::chrono::steady_clock::now();
-    EXPECT_GE(Shown - Moved, std::chrono::milliseconds(490));
+    EXPECT_GE(std::chrono::steady_clock::now() - Moved, std::chrono::milliseconds(490));
     EXPECT_EQ(HintText(), "海の日");
     ASSERT_TRUE(PumpUntil([&] { return !HintShown(); }, 8000));
-    EXPECT_GE(std::chrono::steady_clock::now() - Shown, std::chrono::milliseconds(2490));
+    // Counted from the move, which came before the show: a late look at the show on a busy
+    // machine cannot make the hint seem to go early.
+    EXPECT_GE(std::chrono::steady_clock::now() - Moved, std::chrono::milliseconds(490 + 2490));
     Application.CancelHint();
     // A weekday: no hint however long the cursor rests.
     PostMessageW(Grid, WM_MOUSEMOVE, 0, MAKELPARAM(2 * 30 + 15, 3 * 25 + 12));
     EXPECT_FALSE(PumpUntil(HintShown, 1200));
+
+    // In from the header through the day name above the holiday, as a hand mostly comes: the
+    // day name's refused hint, and the header's leave notice arriving after the move onto
+    // the holiday, leave the holiday's hint alone.
+    const auto MoveTo = [&](HWND Window, int X, int Y) {
+        POINT Screen{X, Y};
+        ClientToScreen(Window, &Screen);
+        SetCursorPos(Screen.x, Screen.y);
+        PostMessageW(Window, WM_MOUSEMOVE, 0, MAKELPARAM(X, Y));
+    };
+    MoveTo(F.Handle(), 160, 20); // the header's background
+    MoveTo(Grid, 6 * 30 + 15, 12);
+    EXPECT_FALSE(PumpUntil(HintShown, 700));
+    MoveTo(Grid, 6 * 30 + 15, 3 * 25 + 12);
+    PumpUntil([] { return false; }, 150); // the moves are in, the rest has begun
+    SendMessageW(F.Handle(), WM_MOUSELEAVE, 0, 0);
+    ASSERT_TRUE(PumpUntil(HintShown, 3000));
+    EXPECT_EQ(HintText(), "海の日");
 }
 
 } // namespace

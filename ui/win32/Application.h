@@ -43,10 +43,12 @@ public:
     // Runs every action's OnUpdate, also those of a menu about to open.
     void UpdateActions();
     void AddActionList(TActionList* List) { FActionLists.push_back(List); }
+    void RemoveActionList(TActionList* List) { std::erase(FActionLists, List); }
 
     // The hint machinery; forms report where the cursor is.
     TShowHintEvent& OnShowHint() { return FHints.OnShowHint; }
     void HintCursorMoved(const std::optional<THintTarget>& Target);
+    void HintCursorLeft(const TObject* Window) { FHints.CursorLeft(Window); }
     void CancelHint() { FHints.Cancel(); }
 
 protected:

@@ -32,16 +32,19 @@ void TControl::Layout(UINT Dpi) {
     }
     const auto S = [Dpi](int V) { return MulDiv(V, static_cast<int>(Dpi), 96); };
     FBounds = {S(Designed.Left), S(Designed.Top), S(Designed.Right), S(Designed.Bottom)};
+    // Text is measured at the DPI it is drawn at: a font scaled by DPI does not widen its text
+    // by the same factor.
+    if (const int Width = TextWidth(Dpi); Width >= 0) FBounds.Right = FBounds.Left + Width;
     BoundsChanged();
     for (TControl* Child : FChildren)
         Child->Layout(Dpi);
 }
 
-void TControl::SetWidth96(int Width) {
-    if (FDesigned.Width() == Width) return;
+void TControl::Relayout() {
+    TForm* F = Form();
+    if (!F || !F->Handle()) return;
     Invalidate();
-    FDesigned.Right = FDesigned.Left + Width;
-    if (TForm* F = Form(); F && F->Handle()) Layout(F->Dpi());
+    Layout(F->Dpi());
     Invalidate();
 }
 
@@ -121,18 +124,21 @@ void TLabel::SetCaption(const std::string& Value) {
     if (Value == FCaption) return;
     FCaption = Value;
     Invalidate();
-    TForm* F = Form();
-    if (!AutoSize || !F || !F->Handle()) return;
-    // Measured at 96 dpi, since the designed width is.
-    const HDC DC = GetDC(F->Handle());
+    if (AutoSize) Relayout();
+}
+
+int TLabel::TextWidth(UINT Dpi) {
+    if (!AutoSize) return -1;
+    // The font's height is in pixels, so any screen DC measures it as drawn.
+    const HDC DC = GetDC(nullptr);
     SIZE Extent{};
     {
-        const TSelection Selected(DC, ScaledFont(96));
+        const TSelection Selected(DC, ScaledFont(Dpi));
         const std::wstring Text = Widen(FCaption);
         GetTextExtentPoint32W(DC, Text.c_str(), static_cast<int>(Text.size()), &Extent);
     }
-    ReleaseDC(F->Handle(), DC);
-    SetWidth96(Extent.cx);
+    ReleaseDC(nullptr, DC);
+    return Extent.cx;
 }
 
 void TLabel::Paint(HDC DC, UINT Dpi) {

@@ -30,7 +30,6 @@ public:
     const TRect& BoundsRect() const { return FBounds; }
     // Places the control and its children for the form's DPI.
     void Layout(UINT Dpi);
-    void SetWidth96(int Width); // a new designed width, laid out at once
     void Invalidate();
 
     std::string Name;
@@ -53,6 +52,11 @@ public:
 
 protected:
     virtual void BoundsChanged() {}
+    // The width in pixels at Dpi of a control whose size follows its text; -1 for one whose
+    // width is its designed width.
+    virtual int TextWidth(UINT) { return -1; }
+    // Lays the control out again where the form already has its window.
+    void Relayout();
     HFONT ScaledFont(UINT Dpi);
 
 private:
@@ -91,6 +95,9 @@ public:
     TAlignment Alignment = taLeftJustify;
     bool AutoSize = false; // the width follows the text
     void Paint(HDC DC, UINT Dpi) override;
+
+protected:
+    int TextWidth(UINT Dpi) override;
 
 private:
     std::string FCaption;

@@ -6,6 +6,8 @@
 
 #include <windowsx.h>
 
+#include <utility>
+
 namespace {
 
 void CreateWindows(TControl& Control, HWND Parent) {
@@ -27,7 +29,9 @@ TForm::~TForm() {
 void TForm::CreateForm() {
     RegisterWindowClass(FClassName, 0, nullptr);
     const TRect Designed = BoundsRect();
-    CreateHandle(FClassName, Widen(Caption).c_str(), WS_POPUP | WS_CLIPCHILDREN, 0,
+    // No caption, so no minimise button shows; the style lets Wine pass on a minimise by
+    // the window manager (show desktop), which it otherwise ignores.
+    CreateHandle(FClassName, Widen(Caption).c_str(), WS_POPUP | WS_CLIPCHILDREN | WS_MINIMIZEBOX, 0,
                  RECT{0, 0, Designed.Width(), Designed.Height()}, Application.Handle());
     FDpi = WindowDpi(Handle());
     Layout(FDpi);
@@ -49,6 +53,7 @@ void TForm::Hide() {
 }
 
 void TForm::BringToFront() {
+    if (IsIconic(Handle())) ShowWindow(Handle(), SW_SHOWNOACTIVATE);
     SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
@@ -70,27 +75,40 @@ void TForm::Close() {
     if (Main) Application.Terminate(ExitCode);
 }
 
-int TForm::Left() const {
+// A minimised window stands far off the screen; its bounds are those it is restored to,
+// which is what the settings keep.
+RECT TForm::Bounds() const {
     RECT R{};
     GetWindowRect(Handle(), &R);
-    return R.left;
+    if (!IsIconic(Handle())) return R;
+    WINDOWPLACEMENT Placement{};
+    Placement.length = sizeof(Placement);
+    GetWindowPlacement(Handle(), &Placement);
+    // In workspace coordinates, which count from the monitor's work area.
+    RECT& Normal = Placement.rcNormalPosition;
+    MONITORINFO Monitor{};
+    Monitor.cbSize = sizeof(Monitor);
+    GetMonitorInfoW(MonitorFromRect(&Normal, MONITOR_DEFAULTTONEAREST), &Monitor);
+    OffsetRect(&Normal, Monitor.rcWork.left - Monitor.rcMonitor.left,
+               Monitor.rcWork.top - Monitor.rcMonitor.top);
+    return Normal;
+}
+
+int TForm::Left() const {
+    return Bounds().left;
 }
 
 int TForm::Top() const {
-    RECT R{};
-    GetWindowRect(Handle(), &R);
-    return R.top;
+    return Bounds().top;
 }
 
 int TForm::Width() const {
-    RECT R{};
-    GetWindowRect(Handle(), &R);
+    const RECT R = Bounds();
     return R.right - R.left;
 }
 
 int TForm::Height() const {
-    RECT R{};
-    GetWindowRect(Handle(), &R);
+    const RECT R = Bounds();
     return R.bottom - R.top;
 }
 
@@ -164,7 +182,8 @@ void TForm::MouseMoved(LPARAM LParam) {
                                             Control->HintText(),
                                             {P.X - B.Left, P.Y - B.Top},
                                             {0, 0, B.Width(), B.Height()},
-                                            {Origin.x, Origin.y}});
+                                            {Origin.x, Origin.y},
+                                            this});
 }
 
 LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
@@ -213,17 +232,20 @@ LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     case WM_MOUSELEAVE:
         FTracking = false;
         SetHot(nullptr);
-        Application.HintCursorMoved(std::nullopt);
+        Application.HintCursorLeft(this);
         return 0;
     case WM_CAPTURECHANGED:
         // Someone else took the mouse (a drag by the header): no release will come.
         if (FCaptured && reinterpret_cast<HWND>(LParam) != Handle()) FCaptured = nullptr;
         return 0;
-    case WM_WINDOWPOSCHANGED:
-        // Every way of showing the window ends here, SetWindowPos as well as ShowWindow.
-        if ((reinterpret_cast<const WINDOWPOS*>(LParam)->flags & SWP_SHOWWINDOW) && OnShow)
-            OnShow(this);
+    case WM_WINDOWPOSCHANGED: {
+        // Every way of showing the window ends here, SetWindowPos as well as ShowWindow, and
+        // so does the restore of a minimised window, which shows it again without that flag.
+        const bool WasIconic = std::exchange(FIconic, IsIconic(Handle()));
+        const bool Shown = reinterpret_cast<const WINDOWPOS*>(LParam)->flags & SWP_SHOWWINDOW;
+        if ((Shown || (WasIconic && !FIconic)) && OnShow) OnShow(this);
         break;
+    }
     case WM_KEYDOWN:
     case WM_KEYUP:
     case WM_CHAR:

@@ -16,14 +16,16 @@ public:
 
     // Creates the window, hidden and owned by the application, then runs OnCreate.
     void CreateForm();
-    bool Visible() const { return Handle() && IsWindowVisible(Handle()); }
+    // A minimised window counts as hidden: the user cannot see it either.
+    bool Visible() const { return Handle() && IsWindowVisible(Handle()) && !IsIconic(Handle()); }
     void Show();
     void Hide();
     // Runs OnClose and destroys the window; closing the main form ends the program.
     void Close();
+    // Shows the window, restored when minimised, above the others, without activating it.
     void BringToFront();
 
-    // The outer bounds in screen pixels.
+    // The outer bounds in screen pixels; those it is restored to while minimised.
     int Left() const;
     int Top() const;
     int Width() const;
@@ -51,6 +53,7 @@ protected:
     LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
 
 private:
+    RECT Bounds() const;
     void PaintControls(HDC DC, TControl& Control);
     TControl* ControlAt(TControl& Within, TPoint P);
     void MouseButton(TMouseButton Button, bool Down, LPARAM LParam);
@@ -62,6 +65,7 @@ private:
     TControl* FHot = nullptr;      // under the cursor
     TControl* FCaptured = nullptr; // pressed with the left button, until its release
     bool FTracking = false;        // WM_MOUSELEAVE requested
+    bool FIconic = false;          // minimised when last placed
     bool FClosing = false;
     bool FRouting = false; // a key or the wheel is on its way to the windowed control
 };

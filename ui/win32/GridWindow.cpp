@@ -53,8 +53,8 @@ void TGridWindow::HintAt(int X, int Y) {
     ClientToScreen(Handle(), &Origin);
     const TRect& B = BoundsRect();
     // The hint names the grid itself, which is what the show-hint hook asks about.
-    Application.HintCursorMoved(
-        THintTarget{FGrid, Hint, {X, Y}, {0, 0, B.Width(), B.Height()}, {Origin.x, Origin.y}});
+    Application.HintCursorMoved(THintTarget{
+        FGrid, Hint, {X, Y}, {0, 0, B.Width(), B.Height()}, {Origin.x, Origin.y}, this});
 }
 
 namespace {
@@ -167,7 +167,7 @@ LRESULT TGridWindow::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
         return 0;
     case WM_MOUSELEAVE:
         FTracking = false;
-        Application.HintCursorMoved(std::nullopt);
+        Application.HintCursorLeft(this);
         return 0;
     case WM_MOUSEWHEEL:
         // One row per notch; a fine wheel's partial steps add up.

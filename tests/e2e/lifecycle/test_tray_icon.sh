@@ -3,7 +3,9 @@
 # "カレンダーを表示(&N)" enabled only while the window is hidden. A left click brings the
 # window back in front of another program's window and makes it the foreground window,
 # whether it was hidden or only covered. A double click acts once, through its first
-# press; the icon's other mouse messages, the double clicks among them, do nothing.
+# press; the icon's other mouse messages, the double clicks among them, do nothing. A window
+# that the window manager minimised (show desktop, a minimise request) counts as hidden, and
+# a left click on the icon restores it where it stood.
 source "$(dirname "$0")/../e2e.sh"
 source "$(dirname "$0")/lifecycle.sh"
 
@@ -100,3 +102,16 @@ drv menu --wait 500 >/dev/null && fail "a double click on the icon opened the me
 sleep 0.5
 read_window
 expect_eq "still visible after a double click on the icon" 1 "$WIN_VISIBLE"
+
+read_window
+x=$WIN_X y=$WIN_Y
+xdotool windowminimize --sync "$(xdotool search --onlyvisible --name '^Velmo$' | head -n1)"
+drv window --until iconic --wait 5000 >/dev/null ||
+  fail "the window manager minimised the window, and the calendar did not learn of it"
+menu=$(tray_menu)
+expect_eq "show and hide while minimised" "- grey " "$(show_hide "$menu")"
+dismiss_menu
+tray_click 1
+read_window --until restored --wait 5000
+expect_eq "place after a left click on the icon while minimised" "$x $y" "$WIN_X $WIN_Y"
+seen=$(drv painted --wait 5000) || fail "not painted after a left click on the icon while minimised: $seen"

@@ -26,14 +26,14 @@ public:
     int Hides = 0;
 };
 
-TObject Button, Grid;
+TObject Button, Grid, FormWindow, GridWindow;
 
 THintTarget ButtonAt(int X) {
-    return {&Button, "次の月へ", {X, 5}, {0, 0, 20, 20}, {100, 100}};
+    return {&Button, "次の月へ", {X, 5}, {0, 0, 20, 20}, {100, 100}, &FormWindow};
 }
-// A grid of 10-pixel cells whose even columns are holidays.
-THintTarget GridAt(int X) {
-    return {&Grid, "", {X, 5}, {0, 0, 70, 70}, {200, 100}};
+// A grid of 10-pixel cells under a row of day names; its even columns are holidays.
+THintTarget GridAt(int X, int Y = 15) {
+    return {&Grid, "", {X, Y}, {0, 0, 70, 70}, {200, 100}, &GridWindow};
 }
 
 class HintsTest : public ::testing::Test {
@@ -42,14 +42,20 @@ protected:
         Machine.OnShowHint = [this](std::string& Text, bool& CanShow, THintInfo& Info) {
             ++Asked;
             if (Info.HintControl != &Grid) return;
-            const int Cell = Info.CursorPos.X / 10;
+            // The day names: refused, the rectangle left at the whole client area.
+            if (Info.CursorPos.Y < 10) {
+                CanShow = false;
+                return;
+            }
+            const int Cell = Info.CursorPos.X / 10, Row = Info.CursorPos.Y / 10;
             Text = Cell % 2 == 0 ? "休日" + std::to_string(Cell) : "";
-            Info.CursorRect = {Cell * 10, 0, Cell * 10 + 10, 10};
+            Info.CursorRect = {Cell * 10, Row * 10, Cell * 10 + 10, Row * 10 + 10};
             CanShow = !Text.empty();
         };
     }
     void Move(const THintTarget& T) {
-        Machine.CursorMoved(T, {T.ClientOrigin.X + T.ClientPos.X, T.ClientOrigin.Y + 5});
+        Machine.CursorMoved(T,
+                            {T.ClientOrigin.X + T.ClientPos.X, T.ClientOrigin.Y + T.ClientPos.Y});
     }
     TFakeDisplay Display;
     THintMachine Machine{Display};
@@ -106,6 +112,51 @@ TEST_F(HintsTest, NoHintWhereTheHookRefuses) {
     Display.Advance(Machine, 5000);
     EXPECT_TRUE(Display.Shown.empty());
     EXPECT_EQ(Asked, 1);
+}
+
+// The cursor mostly enters the grid through the day names, whose hint the hook refuses
+// without narrowing the rectangle: that refusal must not keep the holidays below silent.
+TEST_F(HintsTest, ARefusedHintSwallowsNoCell) {
+    Move(GridAt(5, 5));
+    Display.Advance(Machine, 600);
+    EXPECT_EQ(Asked, 1);
+    Move(GridAt(5)); // the holiday under the day name
+    Display.Advance(Machine, 499);
+    EXPECT_TRUE(Display.Shown.empty());
+    Display.Advance(Machine, 1);
+    EXPECT_EQ(Display.Shown, std::vector<std::string>{"休日0"});
+    Move(GridAt(25, 5)); // back onto the day names: the shown hint goes at once
+    EXPECT_EQ(Display.Hides, 1);
+    Move(GridAt(25)); // and the next holiday still gets its hint after a rest
+    Display.Advance(Machine, 500);
+    EXPECT_EQ(Display.Shown.back(), "休日2");
+}
+
+// A fast mouse jumps from one window into the other in one move, and the first window's
+// leave notice comes after the first move in the second: it must leave the second's hint
+// alone, pending or shown; the second window's own leave ends it.
+TEST_F(HintsTest, ALeaveEndsOnlyTheHintOfItsWindow) {
+    const struct {
+        THintTarget From, To;
+        const char* Expected;
+    } Jumps[] = {
+        {ButtonAt(3), GridAt(5), "休日0"},
+        {GridAt(5), ButtonAt(3), "次の月へ"},
+    };
+    for (const auto& J : Jumps) {
+        Machine.Cancel();
+        Move(J.From);
+        Display.Advance(Machine, 200);
+        Move(J.To);
+        Machine.CursorLeft(J.From.Window);
+        Display.Advance(Machine, 500);
+        ASSERT_TRUE(Machine.Showing()) << J.Expected;
+        EXPECT_EQ(Display.Shown.back(), J.Expected);
+        Machine.CursorLeft(J.From.Window);
+        EXPECT_TRUE(Machine.Showing()) << J.Expected;
+        Machine.CursorLeft(J.To.Window);
+        EXPECT_FALSE(Machine.Showing()) << J.Expected;
+    }
 }
 
 TEST_F(HintsTest, ClicksAndLeavingCancel) {

@@ -1,0 +1,64 @@
+#pragma once
+// The calendar window made in-process for a test, with its settings file in a folder of its
+// own that goes at the end; whatever the test left open is closed first.
+
+#include "app/velmo_form.h"
+#include "ui/win32/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+class TVelmoFormFixture : public ::testing::Test {
+protected:
+    TVelmoFormFixture() {
+        Application.SetTitle("Velmo");
+        Application.Initialize();
+        wchar_t Temp[MAX_PATH + 1];
+        Folder = std::filesystem::path(std::wstring(Temp, GetTempPathW(MAX_PATH + 1, Temp))) /
+                 (L"velmo-form-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                  std::to_wstring(GetTickCount64()));
+        std::filesystem::create_directories(Folder);
+        Ini = Folder / L"velmo.ini";
+    }
+    ~TVelmoFormFixture() override {
+        if (Form && Form->Handle()) Form->Close();
+        Form.reset();
+        Application.CancelHint(); // a hint shown over this window goes with it
+        // Closing the main form asked the loop to end; no later message box may see that.
+        MSG Msg;
+        while (PeekMessageW(&Msg, nullptr, 0, 0, PM_REMOVE)) {}
+        std::error_code Ignored;
+        std::filesystem::remove_all(Folder, Ignored);
+    }
+    void WriteIni(const std::string& Text) { std::ofstream(Ini, std::ios::binary) << Text; }
+    std::string ReadIni() {
+        std::stringstream Text;
+        Text << std::ifstream(Ini, std::ios::binary).rdbuf();
+        return Text.str();
+    }
+    TVelmoForm& Create() {
+        Form = std::make_unique<TVelmoForm>();
+        const std::u8string Path = Ini.u8string();
+        Form->SettingsFile.assign(Path.begin(), Path.end());
+        Form->CreateForm();
+        return *Form;
+    }
+    bool TopMost() const { return GetWindowLongW(Form->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST; }
+    // Whether the window's holiday table marks that day, once the grid shows its month.
+    bool MarksHoliday(int Year, int Month, int Day) {
+        Form->Calendar.SetDate(MakeDate(Year, Month, 1));
+        bool Holiday = false;
+        Form->CalendarCheckHoliday(Holiday, Year, Month, Day);
+        return Holiday;
+    }
+
+    std::filesystem::path Folder, Ini;
+    std::unique_ptr<TVelmoForm> Form;
+    const int ScreenW = GetSystemMetrics(SM_CXSCREEN);
+    const int ScreenH = GetSystemMetrics(SM_CYSCREEN);
+};

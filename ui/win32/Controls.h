@@ -32,6 +32,10 @@ public:
     void Layout(UINT Dpi);
     void SetWidth96(int Width); // a new designed width, laid out at once
     void Invalidate();
+    // What assistive technology calls the control when its text alone would not say it
+    // ("2026年" for a label showing "2026"); empty: its own text.
+    const std::string& AccessibleName() const { return FAccessibleName; }
+    void SetAccessibleName(const std::string& Value);
 
     std::string Name;
     std::string Hint;
@@ -54,6 +58,8 @@ public:
 protected:
     virtual void BoundsChanged() {}
     HFONT ScaledFont(UINT Dpi);
+    // Tells a listening screen reader that the control's name changed.
+    void NameChanged();
 
 private:
     TControl* FParent;
@@ -62,6 +68,7 @@ private:
     TRect FBounds;
     TFont FFontMade; // the font FFont was made from, at its pixel height
     TOwnedFont FFont;
+    std::string FAccessibleName;
 };
 
 enum TBevelCut : uint8_t { bvNone, bvLowered, bvRaised };

@@ -3,8 +3,8 @@
 #include "ui/win32/Form.h"
 #include "ui/win32/GridWindow.h"
 
-#include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -18,6 +18,13 @@ void Collect(TControl& Parent, std::vector<TControl*>& Found) {
             Found.push_back(Child);
         Collect(*Child, Found);
     }
+}
+
+// Stable, and small in code: the lists sorted here hold a handful of controls.
+template <typename T, typename TBefore> void InsertionSort(std::vector<T>& List, TBefore Before) {
+    for (size_t I = 1; I < List.size(); ++I)
+        for (size_t J = I; J > 0 && Before(List[J], List[J - 1]); --J)
+            std::swap(List[J], List[J - 1]);
 }
 
 POINT ToScreen(HWND Window, int X, int Y) {
@@ -62,15 +69,15 @@ std::vector<TControl*> TAccessibleTree::Controls() const {
     const auto Middle = [](const TControl* C) {
         return (C->BoundsRect().Top + C->BoundsRect().Bottom) / 2;
     };
-    std::stable_sort(Found.begin(), Found.end(),
-                     [&](const TControl* A, const TControl* B) { return Middle(A) < Middle(B); });
+    InsertionSort(Found,
+                  [&](const TControl* A, const TControl* B) { return Middle(A) < Middle(B); });
     std::vector<std::pair<int, TControl*>> Rows;
     int Row = -1, RowBottom = INT_MIN;
     for (TControl* C : Found) {
         if (Middle(C) >= RowBottom) ++Row, RowBottom = C->BoundsRect().Bottom;
         Rows.emplace_back(Row, C);
     }
-    std::stable_sort(Rows.begin(), Rows.end(), [](const auto& A, const auto& B) {
+    InsertionSort(Rows, [](const auto& A, const auto& B) {
         return A.first != B.first ? A.first < B.first
                                   : A.second->BoundsRect().Left < B.second->BoundsRect().Left;
     });

@@ -1,6 +1,7 @@
 #include "app/velmo_form.h"
 
 #include "app/CalendarLook.h"
+#include "calendar/CellDescription.h"
 
 #include "ui/win32/Application.h"
 #include "ui/win32/Utf.h"
@@ -196,6 +197,11 @@ void TVelmoForm::SetUpCalendar() {
     Calendar.OnCheckHoliday = [this](bool& IsHoliday, int Y, int M, int D) {
         CalendarCheckHoliday(IsHoliday, Y, M, D);
     };
+    // A screen reader hears each day with its holiday from the window's table.
+    CalendarWindow.OnCellName = [this](int ACol, int ARow) {
+        return DescribeCell(Calendar, ACol, ARow,
+                            [this](int Day) { return Holiday ? Holiday->HolidayName(Day) : ""; });
+    };
 }
 
 // Sizes that the grid holds in pixels follow the monitor's DPI; the rest scales in the form.
@@ -208,10 +214,16 @@ void TVelmoForm::FollowDpi() {
 }
 
 void TVelmoForm::UpdateHeader() {
-    Label_Year.SetCaption(std::to_string(Calendar.Year()));
+    const std::string Year = std::to_string(Calendar.Year());
+    Label_Year.SetCaption(Year);
     char Month[8];
     std::snprintf(Month, sizeof Month, "%.2d", Calendar.Month());
     Label_Date.SetCaption(Month);
+    // Read aloud as what they are: "2026年", "1月" (no leading zero), the grid "2026年1月".
+    const std::string MonthName = std::to_string(Calendar.Month()) + "月";
+    Label_Year.SetAccessibleName(Year + "年");
+    Label_Date.SetAccessibleName(MonthName);
+    CalendarWindow.SetAccessibleName(Year + "年" + MonthName);
 }
 
 void TVelmoForm::FormCreate(TObject*) {

@@ -281,24 +281,36 @@ int CmdClose(const TArgs&) {
 }
 
 // keys NAME...: presses and releases each key in turn (down, up, left, right, return,
-// escape, or a number as a virtual-key code).
+// escape, f10, apps, shift, or a number as a virtual-key code); "shift+f10" holds the keys
+// joined by "+" down together, released in the reverse order.
 int CmdKeys(const TArgs& Args) {
-    const std::map<std::wstring, WORD> Names = {{L"down", VK_DOWN},     {L"up", VK_UP},
-                                                {L"left", VK_LEFT},     {L"right", VK_RIGHT},
-                                                {L"return", VK_RETURN}, {L"escape", VK_ESCAPE}};
-    std::vector<INPUT> Inputs;
-    for (const std::wstring& Name : Args) {
+    const std::map<std::wstring, WORD> Names = {
+        {L"down", VK_DOWN},   {L"up", VK_UP},         {L"left", VK_LEFT},
+        {L"right", VK_RIGHT}, {L"return", VK_RETURN}, {L"escape", VK_ESCAPE},
+        {L"f10", VK_F10},     {L"apps", VK_APPS},     {L"shift", VK_SHIFT}};
+    const auto Key = [&](const std::wstring& Name) {
         const auto Found = Names.find(Name);
-        const auto Key =
-            Found != Names.end() ? Found->second : static_cast<WORD>(_wtoi(Name.c_str()));
-        if (!Key) return 2;
-        for (const DWORD Flags : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
-            INPUT In{};
-            In.type = INPUT_KEYBOARD;
-            In.ki.wVk = Key;
-            In.ki.dwFlags = Flags;
-            Inputs.push_back(In);
+        return Found != Names.end() ? Found->second : static_cast<WORD>(_wtoi(Name.c_str()));
+    };
+    const auto Press = [](WORD Key, DWORD Flags) {
+        INPUT In{};
+        In.type = INPUT_KEYBOARD;
+        In.ki.wVk = Key;
+        In.ki.dwFlags = Flags;
+        return In;
+    };
+    std::vector<INPUT> Inputs;
+    for (const std::wstring& Chord : Args) {
+        std::vector<WORD> Keys;
+        for (size_t Start = 0, Plus; Start <= Chord.size(); Start = Plus + 1) {
+            Plus = std::min(Chord.find(L'+', Start), Chord.size());
+            Keys.push_back(Key(Chord.substr(Start, Plus - Start)));
+            if (!Keys.back()) return 2;
         }
+        for (WORD K : Keys)
+            Inputs.push_back(Press(K, 0));
+        for (auto K = Keys.rbegin(); K != Keys.rend(); ++K)
+            Inputs.push_back(Press(*K, KEYEVENTF_KEYUP));
     }
     const UINT Sent = SendInput(static_cast<UINT>(Inputs.size()), Inputs.data(), sizeof(INPUT));
     return Sent == Inputs.size() ? 0 : 1;

@@ -1,5 +1,6 @@
 #include "ui/win32/Controls.h"
 
+#include "ui/win32/Accessible.h"
 #include "ui/win32/Form.h"
 #include "ui/win32/GdiCanvas.h"
 #include "ui/win32/Utf.h"
@@ -50,6 +51,16 @@ void TControl::Relayout() {
 
 void TControl::Invalidate() {
     if (TForm* F = Form()) F->InvalidateArea(FBounds);
+}
+
+void TControl::SetAccessibleName(const std::string& Value) {
+    if (Value == FAccessibleName) return;
+    FAccessibleName = Value;
+    NameChanged();
+}
+
+void TControl::NameChanged() {
+    if (TForm* F = Form(); F && F->Accessibility()) F->Accessibility()->NameChanged(*this);
 }
 
 HFONT TControl::ScaledFont(UINT Dpi) {
@@ -124,6 +135,7 @@ void TLabel::SetCaption(const std::string& Value) {
     if (Value == FCaption) return;
     FCaption = Value;
     Invalidate();
+    if (AccessibleName().empty()) NameChanged();
     if (AutoSize) Relayout();
 }
 

@@ -31,6 +31,10 @@ public:
     // Places the control and its children for the form's DPI.
     void Layout(UINT Dpi);
     void Invalidate();
+    // What assistive technology calls the control when its text alone would not say it
+    // ("2026年" for a label showing "2026"); empty: its own text.
+    const std::string& AccessibleName() const { return FAccessibleName; }
+    void SetAccessibleName(const std::string& Value);
 
     std::string Name;
     std::string Hint;
@@ -58,6 +62,8 @@ protected:
     // Lays the control out again where the form already has its window.
     void Relayout();
     HFONT ScaledFont(UINT Dpi);
+    // Tells a listening screen reader that the control's name changed.
+    void NameChanged();
 
 private:
     TControl* FParent;
@@ -66,6 +72,7 @@ private:
     TRect FBounds;
     TFont FFontMade; // the font FFont was made from, at its pixel height
     TOwnedFont FFont;
+    std::string FAccessibleName;
 };
 
 enum TBevelCut : uint8_t { bvNone, bvLowered, bvRaised };

@@ -1,5 +1,6 @@
 #include "ui/win32/Form.h"
 
+#include "ui/win32/Accessible.h"
 #include "ui/win32/Application.h"
 #include "ui/win32/GdiCanvas.h"
 #include "ui/win32/Utf.h"
@@ -122,6 +123,13 @@ void TForm::InvalidateArea(const TRect& Rect) {
     InvalidateRect(Handle(), &R, FALSE);
 }
 
+LRESULT TForm::AccessibleObject(HWND Window, WPARAM WParam, LPARAM LParam) {
+    if (static_cast<DWORD>(LParam) != static_cast<DWORD>(OBJID_CLIENT)) return 0;
+    if (!Handle() || FDestroying) return 0;
+    if (!FAccessibility) FAccessibility = std::make_unique<TAccessibility>(*this);
+    return FAccessibility->ObjectFor(Window, WParam);
+}
+
 void TForm::PaintControls(HDC DC, TControl& Control) {
     if (Control.IsWindowed()) return;
     Control.Paint(DC, FDpi);
@@ -189,6 +197,7 @@ void TForm::MouseMoved(LPARAM LParam) {
 LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     LRESULT Result = 0;
     if (OnMessage && OnMessage(Msg, WParam, LParam, Result)) return Result;
+    if (FAccessibility && FAccessibility->HandleMessage(Msg)) return 0;
     switch (Msg) {
     case WM_PAINT: {
         const TPaintScope Paint(Handle());
@@ -264,6 +273,29 @@ LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     case WM_CLOSE:
         Close();
         return 0;
+    case WM_GETOBJECT:
+        if (const LRESULT Object = AccessibleObject(Handle(), WParam, LParam)) return Object;
+        break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        if (FAccessibility) FAccessibility->StateChanged(); // the keys' target came or went
+        break;
+    case WM_CONTEXTMENU:
+        // Shift+F10 or the menu key while the form itself holds the focus: the menu is that
+        // of the control that takes the keys.
+        if (reinterpret_cast<HWND>(WParam) == Handle() && GET_X_LPARAM(LParam) == -1 &&
+            GET_Y_LPARAM(LParam) == -1) {
+            if (const HWND Child = GetWindow(Handle(), GW_CHILD)) {
+                SendMessageW(Child, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Child), LParam);
+                return 0;
+            }
+        }
+        break;
+    case WM_DESTROY:
+        // A screen reader may keep what it was given: from here on it finds nothing there.
+        FDestroying = true;
+        FAccessibility.reset();
+        break;
     case WM_DPICHANGED: {
         FDpi = HIWORD(WParam);
         const RECT& Suggested = *reinterpret_cast<const RECT*>(LParam);

@@ -7,6 +7,9 @@
 #include "ui/win32/Window.h"
 
 #include <functional>
+#include <memory>
+
+class TAccessibility;
 
 class TForm : public TControl, public TWindow {
 public:
@@ -39,6 +42,14 @@ public:
     void InvalidateArea(const TRect& Rect);
     void Invalidate() { InvalidateArea({0, 0, 1 << 15, 1 << 15}); }
 
+    // The form as screen readers see it. It exists only once a client has asked for it
+    // (WM_GETOBJECT to the form or to a control's window), so that nobody pays for it
+    // otherwise; until then this is null and no event is sent.
+    TAccessibility* Accessibility() const { return FAccessibility.get(); }
+    // Answers WM_GETOBJECT sent to Window, the form's or a control's; 0 leaves it to the
+    // system.
+    LRESULT AccessibleObject(HWND Window, WPARAM WParam, LPARAM LParam);
+
     std::string Caption;
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
@@ -68,4 +79,6 @@ private:
     bool FIconic = false;          // minimised when last placed
     bool FClosing = false;
     bool FRouting = false; // a key or the wheel is on its way to the windowed control
+    bool FDestroying = false;
+    std::unique_ptr<TAccessibility> FAccessibility;
 };

@@ -1,6 +1,8 @@
 #include "ui/win32/GridWindow.h"
 
+#include "ui/win32/Accessible.h"
 #include "ui/win32/Application.h"
+#include "ui/win32/Form.h"
 
 #include <windowsx.h>
 
@@ -28,6 +30,9 @@ void TGridWindow::InvalidateRect(const TRect& Rect) {
     if (!Handle()) return;
     const RECT R{Rect.Left, Rect.Top, Rect.Right, Rect.Bottom};
     ::InvalidateRect(Handle(), &R, FALSE);
+    // Whatever changes what the grid shows (the current cell, the month, the focus) asks for
+    // a repaint; a listening screen reader hears of it once the change is complete.
+    if (TForm* F = Form(); F && F->Accessibility()) F->Accessibility()->StateChanged();
 }
 
 void TGridWindow::SetFocus() {
@@ -154,6 +159,23 @@ LRESULT TGridWindow::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
             PopupMenu->Popup(P.x, P.y);
         }
         return 0;
+    case WM_CONTEXTMENU:
+        // From the keyboard (Shift+F10, the menu key) the position is -1, -1: the menu opens
+        // at the current cell's lower left.
+        if (PopupMenu) {
+            POINT P{X, Y};
+            if (X == -1 && Y == -1) {
+                const TRect Cell = FGrid->CellRect(FGrid->Col(), FGrid->Row());
+                P = {Cell.Left, Cell.Bottom};
+                ClientToScreen(Handle(), &P);
+            }
+            PopupMenu->Popup(P.x, P.y);
+        }
+        return 0;
+    case WM_GETOBJECT:
+        if (TForm* F = Form())
+            if (const LRESULT Object = F->AccessibleObject(Handle(), WParam, LParam)) return Object;
+        break;
     case WM_MOUSEMOVE:
         if (!FTracking) {
             TRACKMOUSEEVENT Track{.cbSize = sizeof(Track),

@@ -1,7 +1,7 @@
 #pragma once
 // The child window that shows a grid: it turns mouse, key, character, wheel, focus and size
 // messages into the grid's portable calls, paints it through one path with a GDI canvas, and
-// opens the grid's popup menu on a right-button release.
+// opens the grid's popup menu on a right-button release, Shift+F10 or the menu key.
 
 #include "ui/Grid.h"
 #include "ui/win32/Controls.h"
@@ -9,7 +9,9 @@
 #include "ui/win32/Menus.h"
 #include "ui/win32/Window.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 class TGridWindow final : public TControl, public TWindow, public TGridHost {
 public:
@@ -17,7 +19,10 @@ public:
     ~TGridWindow() override { DestroyHandle(); }
 
     void SetGrid(TCustomGrid* Grid) { FGrid = Grid; }
+    TCustomGrid* Grid() const { return FGrid; }
     TPopupMenu* PopupMenu = nullptr;
+    // What a screen reader calls a cell; "" leaves the cell out (one without a day).
+    std::function<std::string(int ACol, int ARow)> OnCellName;
 
     bool IsWindowed() const override { return true; }
     void CreateWindowIn(HWND Parent) override;

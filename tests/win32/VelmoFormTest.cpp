@@ -45,10 +45,12 @@ protected:
         Text << std::ifstream(Ini, std::ios::binary).rdbuf();
         return Text.str();
     }
-    TVelmoForm& Create() {
+    // Prepare sees the form before its creation starts, as a test's own hooks must.
+    TVelmoForm& Create(const std::function<void(TVelmoForm&)>& Prepare = {}) {
         Form = std::make_unique<TVelmoForm>();
         const std::u8string Path = Ini.u8string();
         Form->SettingsFile.assign(Path.begin(), Path.end());
+        if (Prepare) Prepare(*Form);
         Form->CreateForm();
         return *Form;
     }
@@ -103,6 +105,78 @@ TEST_F(VelmoFormTest, StoredValuesAreReadBack) {
         EXPECT_EQ(F.Action_StayOnTop.Checked, C.StayOnTop) << C.File;
         EXPECT_EQ(TopMost(), C.StayOnTop) << C.File;
         EXPECT_EQ(F.Action_IntoDisplay.Checked, C.IntoDisplay) << C.File;
+        F.Close();
+        Form.reset();
+        MSG Msg;
+        while (PeekMessageW(&Msg, nullptr, 0, 0, PM_REMOVE)) {}
+    }
+}
+
+// The window is made once the settings are read, where they put it and with their z-order,
+// and nothing moves it or changes its z-order before it is first shown: under Wine a window
+// moved between its making and its first show may be mapped in one place and known in
+// another.
+TEST_F(VelmoFormTest, TheWindowIsMadeWhereItStands) {
+    const struct {
+        const char* File;
+        int Left, Top;
+        bool StayOnTop, IntoDisplay;
+    } Cases[] = {
+        {"", (ScreenW - 215) / 2, (ScreenH - 215) / 2, false, false},
+        {"[Form]\nLeft=100\nTop=120\n", 100, 120, false, false},
+        {"[Form]\nLeft=100\nTop=120\n[Setting]\nStayOnTop=1\n", 100, 120, true, false},
+        {"[Form]\nLeft=-50\nTop=5000\n[Setting]\nIntoDisplay=1\n", 0, ScreenH - 215, false, true},
+    };
+    for (const auto& C : Cases) {
+        WriteIni(C.File);
+        struct {
+            bool Made = false, Shown = false;
+            RECT Place{};                                // as the window was made
+            DWORD ExStyle = 0;                           // asked for at its making
+            bool StayOnTop = false, IntoDisplay = false; // the options as it was made
+            std::string Changes; // what changed the window before its first show
+            RECT ShownAt{};
+        } Seen;
+        TVelmoForm& F = Create([&](TVelmoForm& Made) {
+            Made.OnMessage = [&, Inner = Made.OnMessage](UINT Msg, WPARAM W, LPARAM L,
+                                                         LRESULT& Result) {
+                const HWND Window = Made.Handle();
+                if (Msg == WM_CREATE) {
+                    Seen.Made = true;
+                    GetWindowRect(Window, &Seen.Place);
+                    Seen.ExStyle = reinterpret_cast<const CREATESTRUCTW*>(L)->dwExStyle;
+                    Seen.StayOnTop = Made.Action_StayOnTop.Checked;
+                    Seen.IntoDisplay = Made.Action_IntoDisplay.Checked;
+                } else if (Msg == WM_WINDOWPOSCHANGED && Seen.Made && !Seen.Shown) {
+                    const auto& Pos = *reinterpret_cast<const WINDOWPOS*>(L);
+                    const UINT Kept = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER;
+                    if (Pos.flags & SWP_SHOWWINDOW) {
+                        Seen.Shown = true;
+                        GetWindowRect(Window, &Seen.ShownAt);
+                    } else if ((Pos.flags & Kept) != Kept) {
+                        Seen.Changes += "flags " + std::to_string(Pos.flags) + " to " +
+                                        std::to_string(Pos.x) + "," + std::to_string(Pos.y) + "; ";
+                    }
+                }
+                return Inner(Msg, W, L, Result);
+            };
+        });
+        ASSERT_TRUE(Seen.Made) << C.File;
+        const RECT Expected{C.Left, C.Top, C.Left + 215, C.Top + 215};
+        const auto Text = [](const RECT& R) {
+            return std::to_string(R.left) + "," + std::to_string(R.top) + " " +
+                   std::to_string(R.right) + "," + std::to_string(R.bottom);
+        };
+        EXPECT_EQ(Text(Seen.Place), Text(Expected)) << C.File;
+        EXPECT_EQ((Seen.ExStyle & WS_EX_TOPMOST) != 0, C.StayOnTop) << C.File;
+        EXPECT_EQ(Seen.StayOnTop, C.StayOnTop) << C.File;
+        EXPECT_EQ(Seen.IntoDisplay, C.IntoDisplay) << C.File;
+        EXPECT_FALSE(F.Visible()) << C.File; // the loop shows it
+        EXPECT_EQ(TopMost(), C.StayOnTop) << C.File;
+        F.Show();
+        ASSERT_TRUE(Seen.Shown) << C.File;
+        EXPECT_EQ(Seen.Changes, "") << C.File;
+        EXPECT_EQ(Text(Seen.ShownAt), Text(Expected)) << C.File;
         F.Close();
         Form.reset();
         MSG Msg;
@@ -199,7 +273,12 @@ TEST_F(VelmoFormTest, KeysAndTheWheelReachTheGrid) {
     FixedToday Day(2019, 7, 1); // a Monday: the current cell is (1, 1)
     TVelmoForm& F = Create();
     F.Show();
-    PumpUntil([] { return false; }, 100);
+    // The system activates a shown window in its own time; under Wine that is when the X
+    // server says so.
+    ASSERT_TRUE(PumpUntil([&] {
+        const HWND Focus = GetFocus();
+        return Focus && (Focus == F.Handle() || IsChild(F.Handle(), Focus));
+    }));
     SendMessageW(GetFocus(), WM_KEYDOWN, VK_RIGHT, 0);
     EXPECT_EQ(F.Calendar.Col(), 2);
     SetFocus(F.Handle()); // what activating the window again does

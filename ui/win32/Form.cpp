@@ -25,22 +25,40 @@ TForm::~TForm() {
 }
 
 void TForm::CreateForm() {
-    RegisterWindowClass(FClassName, 0, nullptr);
-    const TRect Designed = BoundsRect();
-    CreateHandle(FClassName, Widen(Caption).c_str(), WS_POPUP | WS_CLIPCHILDREN, 0,
-                 RECT{0, 0, Designed.Width(), Designed.Height()}, Application.Handle());
-    FDpi = WindowDpi(Handle());
+    // Until there is a window the form takes the primary monitor's DPI, which is the one the
+    // program's default place on that monitor is worked out with.
+    FDpi = WindowDpi(nullptr);
     Layout(FDpi);
-    const TRect& Bounds = BoundsRect();
-    SetWindowPos(Handle(), nullptr, 0, 0, Bounds.Width(), Bounds.Height(),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    CreateWindows(*this, Handle());
     if (OnDpiChanged) OnDpiChanged(this);
     Application.AddForm(this);
     if (OnCreate) OnCreate(this);
 }
 
+void TForm::HandleNeeded() {
+    if (Handle()) return;
+    RegisterWindowClass(FClassName, 0, nullptr);
+    // Made where it stands, top-most if it is to be: under Wine a window that moves between
+    // its making and its first show may be mapped in one place and known in another.
+    const TRect& Client = BoundsRect();
+    CreateHandle(FClassName, Widen(Caption).c_str(), WS_POPUP | WS_CLIPCHILDREN,
+                 FTopMost ? WS_EX_TOPMOST : 0,
+                 RECT{FLeft, FTop, FLeft + Client.Width(), FTop + Client.Height()},
+                 Application.Handle());
+    // On a monitor of another DPI the window takes that one, and its size, in its place.
+    // Either way the controls are laid out again, for those sized while there was no window.
+    const UINT Dpi = WindowDpi(Handle());
+    const bool Rescaled = Dpi != FDpi;
+    FDpi = Dpi;
+    Layout(FDpi);
+    if (Rescaled)
+        SetWindowPos(Handle(), nullptr, 0, 0, BoundsRect().Width(), BoundsRect().Height(),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CreateWindows(*this, Handle());
+    if (Rescaled && OnDpiChanged) OnDpiChanged(this);
+}
+
 void TForm::Show() {
+    HandleNeeded();
     ShowWindow(Handle(), SW_SHOW);
 }
 
@@ -70,32 +88,44 @@ void TForm::Close() {
     if (Main) Application.Terminate(ExitCode);
 }
 
-int TForm::Left() const {
+RECT TForm::WindowRect() const {
     RECT R{};
     GetWindowRect(Handle(), &R);
-    return R.left;
+    return R;
+}
+
+int TForm::Left() const {
+    return Handle() ? WindowRect().left : FLeft;
 }
 
 int TForm::Top() const {
-    RECT R{};
-    GetWindowRect(Handle(), &R);
-    return R.top;
+    return Handle() ? WindowRect().top : FTop;
 }
 
 int TForm::Width() const {
-    RECT R{};
-    GetWindowRect(Handle(), &R);
+    if (!Handle()) return BoundsRect().Width();
+    const RECT R = WindowRect();
     return R.right - R.left;
 }
 
 int TForm::Height() const {
-    RECT R{};
-    GetWindowRect(Handle(), &R);
+    if (!Handle()) return BoundsRect().Height();
+    const RECT R = WindowRect();
     return R.bottom - R.top;
 }
 
 void TForm::SetPosition(int X, int Y) {
-    SetWindowPos(Handle(), nullptr, X, Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    FLeft = X;
+    FTop = Y;
+    if (Handle())
+        SetWindowPos(Handle(), nullptr, X, Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::SetTopMost(bool Value) {
+    FTopMost = Value;
+    if (Handle())
+        SetWindowPos(Handle(), Value ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE);
 }
 
 void TForm::InvalidateArea(const TRect& Rect) {

@@ -14,8 +14,13 @@ public:
     TForm(const wchar_t* ClassName, int ClientWidth, int ClientHeight);
     ~TForm() override;
 
-    // Creates the window, hidden and owned by the application, then runs OnCreate.
+    // Lays the form out and runs OnCreate. The window itself is made later, when first
+    // needed (HandleNeeded), where the form stands by then: so it is mapped once, in its
+    // place, and never seen moving there.
     void CreateForm();
+    // Makes the window, hidden and owned by the application, at the form's place and
+    // z-order, if it has none yet.
+    void HandleNeeded();
     bool Visible() const { return Handle() && IsWindowVisible(Handle()); }
     void Show();
     void Hide();
@@ -23,7 +28,8 @@ public:
     void Close();
     void BringToFront();
 
-    // The outer bounds in screen pixels.
+    // The outer bounds in screen pixels. A form without a window keeps its place and
+    // z-order for the window it will make.
     int Left() const;
     int Top() const;
     int Width() const;
@@ -31,6 +37,8 @@ public:
     void SetLeft(int Value) { SetPosition(Value, Top()); }
     void SetTop(int Value) { SetPosition(Left(), Value); }
     void SetPosition(int X, int Y);
+    // Above every window that is not top-most, or not.
+    void SetTopMost(bool Value);
 
     UINT Dpi() const { return FDpi; }
     int Scale(int Value) const { return MulDiv(Value, static_cast<int>(FDpi), 96); }
@@ -51,6 +59,7 @@ protected:
     LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
 
 private:
+    RECT WindowRect() const;
     void PaintControls(HDC DC, TControl& Control);
     TControl* ControlAt(TControl& Within, TPoint P);
     void MouseButton(TMouseButton Button, bool Down, LPARAM LParam);
@@ -58,6 +67,8 @@ private:
     void SetHot(TControl* Control);
 
     const wchar_t* FClassName;
+    int FLeft = 0, FTop = 0; // the place, until there is a window
+    bool FTopMost = false;   // the z-order, until there is a window
     UINT FDpi = 96;
     TControl* FHot = nullptr;      // under the cursor
     TControl* FCaptured = nullptr; // pressed with the left button, until its release

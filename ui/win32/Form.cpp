@@ -251,8 +251,17 @@ LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
         return 0;
     case WM_WINDOWPOSCHANGED:
         // Every way of showing the window ends here, SetWindowPos as well as ShowWindow.
-        if ((reinterpret_cast<const WINDOWPOS*>(LParam)->flags & SWP_SHOWWINDOW) && OnShow)
-            OnShow(this);
+        if (reinterpret_cast<const WINDOWPOS*>(LParam)->flags & SWP_SHOWWINDOW) {
+            // Under Wine an X window manager takes a window it maps into a frame of its own,
+            // and a report of the window's place that Wine reads while that frame still
+            // stands in the screen's corner leaves Wine with the corner. A frame change in
+            // place, asked before Wine reads any report, makes the manager confirm where
+            // the window stands; nothing moves.
+            SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
+                             SWP_FRAMECHANGED);
+            if (OnShow) OnShow(this);
+        }
         break;
     case WM_KEYDOWN:
     case WM_KEYUP:

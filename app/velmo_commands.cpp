@@ -59,8 +59,7 @@ void TVelmoForm::Action_TodayExecute(TObject*) {
 
 void TVelmoForm::Action_StayOnTopExecute(TObject*) {
     Action_StayOnTop.Checked = !Action_StayOnTop.Checked;
-    SetWindowPos(Handle(), Action_StayOnTop.Checked ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE);
+    SetTopMost(Action_StayOnTop.Checked);
 }
 
 void TVelmoForm::Action_ShowExecute(TObject*) {

@@ -103,7 +103,7 @@ TVelmoForm::TVelmoForm()
         B.Button->ShowHint = true;
     }
     BuildMenu();
-    MainPopup.Owner = nullptr; // set once the window exists
+    MainPopup.Owner = nullptr; // set once the window exists, in FormCreate
     Application.AddActionList(&ActionList);
     SetUpCalendar();
 }
@@ -227,13 +227,16 @@ void TVelmoForm::UpdateHeader() {
 }
 
 void TVelmoForm::FormCreate(TObject*) {
-    MainPopup.Owner = Handle();
     LoadSettings();
     Holiday = std::make_unique<TJpnHoliday>(ChosenHolidayRules());
     Holiday->SetMonth(Calendar.Year(), Calendar.Month());
     Application.OnShowHint() = [this](std::string& HintStr, bool& CanShow, THintInfo& Info) {
         AppShowHint(HintStr, CanShow, Info);
     };
+    // The icon and the menu need the window: it is made now, where the settings have put
+    // it, with their z-order, so that it never moves before it is first shown.
+    HandleNeeded();
+    MainPopup.Owner = Handle();
     AddTrayIcon();
     UpdateHeader();
     ArmMidnightTimer();

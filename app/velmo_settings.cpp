@@ -3,6 +3,8 @@
 #include "app/velmo_form.h"
 #include "ui/win32/IniFile.h"
 
+// Runs before the window is made: the place, the z-order and the correction into the
+// screen are the form's, and the window is made with them.
 void TVelmoForm::LoadSettings() {
     {
         const TIniFile Ini(SettingsFile);

@@ -136,17 +136,3 @@ velmo_stop_display() {
   done
   VELMO_OPENBOX_PID='' VELMO_XVFB_PID=''
 }
-
-# When Wine's tray window appears while Velmo's window is being mapped, Wine under openbox
-# now and then takes the window's place inside its frame, (0, 0), for its place on the
-# screen, and keeps it until the window moves. The screen is right and Wine is not: a move
-# to where the window already stands sets Wine right.
-velmo_resync_window() {
-  local id x y
-  id=$(xdotool search --onlyvisible --name '^Velmo$' 2>/dev/null | head -n1)
-  [ -n "$id" ] || return 0
-  read -r x y <<<"$(xwininfo -id "$id" |
-    awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}')"
-  echo "velmo: the window stands at $x,$y; moved it there again so that Wine knows" >&2
-  xdotool windowmove "$id" "$x" "$y"
-}

@@ -111,10 +111,7 @@ start_velmo() {
   "$E2E_WINE" "$E2E_DIR/velmo.exe" </dev/null >/dev/null 2>&1 &
   E2E_PID=$!
   local seen
-  if ! drv painted --wait 2000 >/dev/null; then
-    velmo_resync_window
-    seen=$(drv painted --wait 15000) || fail "the calendar window did not appear: $seen"
-  fi
+  seen=$(drv painted --wait 15000) || fail "the calendar window did not appear: $seen"
   read_window
 }
 

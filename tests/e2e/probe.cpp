@@ -86,7 +86,9 @@ void WriteBeside(HMODULE Self, const std::string& Text) {
 DWORD WINAPI Probe(LPVOID Param) {
     const auto Self = static_cast<HMODULE>(Param);
     const HWND Window = OpenMenuWindow();
-    WriteBeside(Self, Window ? MenuItems(Window) : std::string("none\n"));
+    // A menu that closed while it was read has no items: as good as none.
+    const std::string Items = Window ? MenuItems(Window) : std::string();
+    WriteBeside(Self, Items.empty() ? std::string("none\n") : Items);
     FreeLibraryAndExitThread(Self, 0);
 }
 

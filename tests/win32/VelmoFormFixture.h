@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -41,10 +42,12 @@ protected:
         Text << std::ifstream(Ini, std::ios::binary).rdbuf();
         return Text.str();
     }
-    TVelmoForm& Create() {
+    // Prepare sees the form before its creation starts, as a test's own hooks must.
+    TVelmoForm& Create(const std::function<void(TVelmoForm&)>& Prepare = {}) {
         Form = std::make_unique<TVelmoForm>();
         const std::u8string Path = Ini.u8string();
         Form->SettingsFile.assign(Path.begin(), Path.end());
+        if (Prepare) Prepare(*Form);
         Form->CreateForm();
         return *Form;
     }

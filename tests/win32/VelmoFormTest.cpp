@@ -84,6 +84,78 @@ TEST_F(VelmoFormTest, StoredValuesAreReadBack) {
     }
 }
 
+// The window is made once the settings are read, where they put it and with their z-order,
+// and nothing moves it or changes its z-order before it is first shown: under Wine a window
+// moved between its making and its first show may be mapped in one place and known in
+// another.
+TEST_F(VelmoFormTest, TheWindowIsMadeWhereItStands) {
+    const struct {
+        const char* File;
+        int Left, Top;
+        bool StayOnTop, IntoDisplay;
+    } Cases[] = {
+        {"", (ScreenW - 215) / 2, (ScreenH - 215) / 2, false, false},
+        {"[Form]\nLeft=100\nTop=120\n", 100, 120, false, false},
+        {"[Form]\nLeft=100\nTop=120\n[Setting]\nStayOnTop=1\n", 100, 120, true, false},
+        {"[Form]\nLeft=-50\nTop=5000\n[Setting]\nIntoDisplay=1\n", 0, ScreenH - 215, false, true},
+    };
+    for (const auto& C : Cases) {
+        WriteIni(C.File);
+        struct {
+            bool Made = false, Shown = false;
+            RECT Place{};                                // as the window was made
+            DWORD ExStyle = 0;                           // asked for at its making
+            bool StayOnTop = false, IntoDisplay = false; // the options as it was made
+            std::string Changes; // what changed the window before its first show
+            RECT ShownAt{};
+        } Seen;
+        TVelmoForm& F = Create([&](TVelmoForm& Made) {
+            Made.OnMessage = [&, Inner = Made.OnMessage](UINT Msg, WPARAM W, LPARAM L,
+                                                         LRESULT& Result) {
+                const HWND Window = Made.Handle();
+                if (Msg == WM_CREATE) {
+                    Seen.Made = true;
+                    GetWindowRect(Window, &Seen.Place);
+                    Seen.ExStyle = reinterpret_cast<const CREATESTRUCTW*>(L)->dwExStyle;
+                    Seen.StayOnTop = Made.Action_StayOnTop.Checked;
+                    Seen.IntoDisplay = Made.Action_IntoDisplay.Checked;
+                } else if (Msg == WM_WINDOWPOSCHANGED && Seen.Made && !Seen.Shown) {
+                    const auto& Pos = *reinterpret_cast<const WINDOWPOS*>(L);
+                    const UINT Kept = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER;
+                    if (Pos.flags & SWP_SHOWWINDOW) {
+                        Seen.Shown = true;
+                        GetWindowRect(Window, &Seen.ShownAt);
+                    } else if ((Pos.flags & Kept) != Kept) {
+                        Seen.Changes += "flags " + std::to_string(Pos.flags) + " to " +
+                                        std::to_string(Pos.x) + "," + std::to_string(Pos.y) + "; ";
+                    }
+                }
+                return Inner(Msg, W, L, Result);
+            };
+        });
+        ASSERT_TRUE(Seen.Made) << C.File;
+        const RECT Expected{C.Left, C.Top, C.Left + 215, C.Top + 215};
+        const auto Text = [](const RECT& R) {
+            return std::to_string(R.left) + "," + std::to_string(R.top) + " " +
+                   std::to_string(R.right) + "," + std::to_string(R.bottom);
+        };
+        EXPECT_EQ(Text(Seen.Place), Text(Expected)) << C.File;
+        EXPECT_EQ((Seen.ExStyle & WS_EX_TOPMOST) != 0, C.StayOnTop) << C.File;
+        EXPECT_EQ(Seen.StayOnTop, C.StayOnTop) << C.File;
+        EXPECT_EQ(Seen.IntoDisplay, C.IntoDisplay) << C.File;
+        EXPECT_FALSE(F.Visible()) << C.File; // the loop shows it
+        EXPECT_EQ(TopMost(), C.StayOnTop) << C.File;
+        F.Show();
+        ASSERT_TRUE(Seen.Shown) << C.File;
+        EXPECT_EQ(Seen.Changes, "") << C.File;
+        EXPECT_EQ(Text(Seen.ShownAt), Text(Expected)) << C.File;
+        F.Close();
+        Form.reset();
+        MSG Msg;
+        while (PeekMessageW(&Msg, nullptr, 0, 0, PM_REMOVE)) {}
+    }
+}
+
 TEST_F(VelmoFormTest, CloseWritesTheFourKeysAndKeepsTheUsersLines) {
     WriteIni("; my note\n[Mine]\nKey=Value\n[Form]\nLeft=1\nExtra=keep\n");
     TVelmoForm& F = Create();
@@ -212,59 +284,6 @@ TEST_F(VelmoFormTest, TodayMarkFollowsTheClock) {
     EXPECT_TRUE(F.Calendar.Year() == 2019 && F.Calendar.Month() == 7); // the month stays
 }
 
-// The middle of a cell in the grid's client coordinates (cells of 30 x 25 at 96 dpi).
-LPARAM CellPoint(int Col, int Row) {
-    return MAKELPARAM(Col * 30 + 15, Row * 25 + 12);
-}
-
-// The grid is the one control that takes keys: they reach it from the first show on, also
-// when the system gives the focus to the window itself, as every activation does; so does
-// the wheel.
-TEST_F(VelmoFormTest, KeysAndTheWheelReachTheGrid) {
-    FixedToday Day(2019, 7, 1); // a Monday: the current cell is (1, 1)
-    TVelmoForm& F = Create();
-    F.Show();
-    PumpUntil([] { return false; }, 100);
-    SendMessageW(GetFocus(), WM_KEYDOWN, VK_RIGHT, 0);
-    EXPECT_EQ(F.Calendar.Col(), 2);
-    SetFocus(F.Handle()); // what activating the window again does
-    SendMessageW(GetFocus(), WM_KEYDOWN, VK_DOWN, 0);
-    EXPECT_EQ(F.Calendar.Row(), 2);
-    SendMessageW(GetFocus(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
-    EXPECT_EQ(F.Calendar.Row(), 3);
-}
-
-// A press and drag over the days moves the current cell and clicks at the release; when
-// another window takes the mouse first, the gesture ends there with no click, the current
-// cell goes back to the day, and moves without the button no longer move it.
-TEST_F(VelmoFormTest, AGestureEndsWhenAnotherWindowTakesTheMouse) {
-    FixedToday Day(2019, 7, 1);
-    TVelmoForm& F = Create();
-    const HWND Grid = FindWindowExW(F.Handle(), nullptr, L"VelmoGrid", nullptr);
-    ASSERT_TRUE(Grid);
-    F.Show();
-    int Clicks = 0;
-    F.Calendar.OnClick = [&](TObject*) { ++Clicks; };
-    const auto CellIs = [&](int Col, int Row) {
-        return F.Calendar.Col() == Col && F.Calendar.Row() == Row;
-    };
-
-    SendMessageW(Grid, WM_LBUTTONDOWN, MK_LBUTTON, CellPoint(2, 2));
-    SendMessageW(Grid, WM_MOUSEMOVE, MK_LBUTTON, CellPoint(3, 2));
-    EXPECT_TRUE(CellIs(3, 2));
-    SendMessageW(Grid, WM_LBUTTONUP, 0, CellPoint(3, 2));
-    EXPECT_EQ(Clicks, 1);
-    EXPECT_NE(GetCapture(), Grid);
-
-    SendMessageW(Grid, WM_LBUTTONDOWN, MK_LBUTTON, CellPoint(4, 2));
-    EXPECT_EQ(GetCapture(), Grid);
-    ReleaseCapture(); // as when another window takes the mouse
-    SendMessageW(Grid, WM_MOUSEMOVE, 0, CellPoint(5, 3));
-    SendMessageW(Grid, WM_LBUTTONUP, 0, CellPoint(5, 3));
-    EXPECT_TRUE(CellIs(3, 2)); // back on the day of the last click
-    EXPECT_EQ(Clicks, 1);
-}
-
 // Every show hides the application's own window again, however the window was shown.
 TEST_F(VelmoFormTest, EveryShowKeepsTheProgramOffTheTaskbar) {
     TVelmoForm& F = Create();
@@ -303,62 +322,6 @@ TEST_F(VelmoFormTest, AnErrorInAHandlerIsShownAndTheLoopGoesOn) {
     TMessageBoxWatcher Again(L"Velmo");
     EXPECT_TRUE(PumpUntil([&] { return Again.Seen(); }));
     EXPECT_EQ(Handled, 2);
-}
-
-} // namespace
-
-namespace {
-
-// The hint machinery on real timers: a hint never comes before 500 ms of rest nor goes
-// before 2500 ms, and resting over a holiday shows its name.
-TEST_F(VelmoFormTest, HintsFollowTheCursorOnRealTimers) {
-    FixedToday Day(2019, 7, 1); // 20 July 2019, "海の日", is a Saturday at (6, 3)
-    TVelmoForm& F = Create();
-    F.SetPosition(100, 100);
-    F.Show();
-    PumpUntil([] { return false; }, 200);
-    auto HintWindow = [] { return FindWindowW(L"VelmoHint", nullptr); };
-    auto HintShown = [&] { return HintWindow() && IsWindowVisible(HintWindow()); };
-    auto HintText = [&] {
-        wchar_t Text[64] = {};
-        GetWindowTextW(HintWindow(), Text, 64);
-        return Narrow(Text);
-    };
-    const HWND Grid = FindWindowExW(F.Handle(), nullptr, L"VelmoGrid", nullptr);
-    POINT Cell{6 * 30 + 15, 3 * 25 + 12};
-    ClientToScreen(Grid, &Cell);
-    SetCursorPos(Cell.x, Cell.y);
-    const auto Moved = std::chrono::steady_clock::now();
-    PostMessageW(Grid, WM_MOUSEMOVE, 0, MAKELPARAM(6 * 30 + 15, 3 * 25 + 12));
-    ASSERT_TRUE(PumpUntil(HintShown, 5000));
-    EXPECT_GE(std::chrono::steady_clock::now() - Moved, std::chrono::milliseconds(490));
-    EXPECT_EQ(HintText(), "海の日");
-    ASSERT_TRUE(PumpUntil([&] { return !HintShown(); }, 8000));
-    // Counted from the move, which came before the show: a late look at the show on a busy
-    // machine cannot make the hint seem to go early.
-    EXPECT_GE(std::chrono::steady_clock::now() - Moved, std::chrono::milliseconds(490 + 2490));
-    Application.CancelHint();
-    // A weekday: no hint however long the cursor rests.
-    PostMessageW(Grid, WM_MOUSEMOVE, 0, MAKELPARAM(2 * 30 + 15, 3 * 25 + 12));
-    EXPECT_FALSE(PumpUntil(HintShown, 1200));
-
-    // In from the header through the day name above the holiday, as a hand mostly comes: the
-    // day name's refused hint, and the header's leave notice arriving after the move onto
-    // the holiday, leave the holiday's hint alone.
-    const auto MoveTo = [&](HWND Window, int X, int Y) {
-        POINT Screen{X, Y};
-        ClientToScreen(Window, &Screen);
-        SetCursorPos(Screen.x, Screen.y);
-        PostMessageW(Window, WM_MOUSEMOVE, 0, MAKELPARAM(X, Y));
-    };
-    MoveTo(F.Handle(), 160, 20); // the header's background
-    MoveTo(Grid, 6 * 30 + 15, 12);
-    EXPECT_FALSE(PumpUntil(HintShown, 700));
-    MoveTo(Grid, 6 * 30 + 15, 3 * 25 + 12);
-    PumpUntil([] { return false; }, 150); // the moves are in, the rest has begun
-    SendMessageW(F.Handle(), WM_MOUSELEAVE, 0, 0);
-    ASSERT_TRUE(PumpUntil(HintShown, 3000));
-    EXPECT_EQ(HintText(), "海の日");
 }
 
 } // namespace

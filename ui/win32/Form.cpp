@@ -28,24 +28,42 @@ TForm::~TForm() {
 }
 
 void TForm::CreateForm() {
-    RegisterWindowClass(FClassName, 0, nullptr);
-    const TRect Designed = BoundsRect();
-    // No caption, so no minimise button shows; the style lets Wine pass on a minimise by
-    // the window manager (show desktop), which it otherwise ignores.
-    CreateHandle(FClassName, Widen(Caption).c_str(), WS_POPUP | WS_CLIPCHILDREN | WS_MINIMIZEBOX, 0,
-                 RECT{0, 0, Designed.Width(), Designed.Height()}, Application.Handle());
-    FDpi = WindowDpi(Handle());
+    // Until there is a window the form takes the primary monitor's DPI, which is the one the
+    // program's default place on that monitor is worked out with.
+    FDpi = WindowDpi(nullptr);
     Layout(FDpi);
-    const TRect& Bounds = BoundsRect();
-    SetWindowPos(Handle(), nullptr, 0, 0, Bounds.Width(), Bounds.Height(),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    CreateWindows(*this, Handle());
     if (OnDpiChanged) OnDpiChanged(this);
     Application.AddForm(this);
     if (OnCreate) OnCreate(this);
 }
 
+void TForm::HandleNeeded() {
+    if (Handle()) return;
+    RegisterWindowClass(FClassName, 0, nullptr);
+    // Made where it stands, top-most if it is to be: under Wine a window that moves between
+    // its making and its first show may be mapped in one place and known in another.
+    const TRect& Client = BoundsRect();
+    // No caption, so no minimise button shows; the style lets Wine pass on a minimise by the
+    // window manager (show desktop), which it otherwise ignores.
+    CreateHandle(FClassName, Widen(Caption).c_str(), WS_POPUP | WS_CLIPCHILDREN | WS_MINIMIZEBOX,
+                 FTopMost ? WS_EX_TOPMOST : 0,
+                 RECT{FLeft, FTop, FLeft + Client.Width(), FTop + Client.Height()},
+                 Application.Handle());
+    // On a monitor of another DPI the window takes that one, and its size, in its place.
+    // Either way the controls are laid out again, for those sized while there was no window.
+    const UINT Dpi = WindowDpi(Handle());
+    const bool Rescaled = Dpi != FDpi;
+    FDpi = Dpi;
+    Layout(FDpi);
+    if (Rescaled)
+        SetWindowPos(Handle(), nullptr, 0, 0, BoundsRect().Width(), BoundsRect().Height(),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CreateWindows(*this, Handle());
+    if (Rescaled && OnDpiChanged) OnDpiChanged(this);
+}
+
 void TForm::Show() {
+    HandleNeeded();
     ShowWindow(Handle(), SW_SHOW);
 }
 
@@ -96,25 +114,37 @@ RECT TForm::Bounds() const {
 }
 
 int TForm::Left() const {
-    return Bounds().left;
+    return Handle() ? Bounds().left : FLeft;
 }
 
 int TForm::Top() const {
-    return Bounds().top;
+    return Handle() ? Bounds().top : FTop;
 }
 
 int TForm::Width() const {
+    if (!Handle()) return BoundsRect().Width();
     const RECT R = Bounds();
     return R.right - R.left;
 }
 
 int TForm::Height() const {
+    if (!Handle()) return BoundsRect().Height();
     const RECT R = Bounds();
     return R.bottom - R.top;
 }
 
 void TForm::SetPosition(int X, int Y) {
-    SetWindowPos(Handle(), nullptr, X, Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    FLeft = X;
+    FTop = Y;
+    if (Handle())
+        SetWindowPos(Handle(), nullptr, X, Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::SetTopMost(bool Value) {
+    FTopMost = Value;
+    if (Handle())
+        SetWindowPos(Handle(), Value ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE);
 }
 
 void TForm::InvalidateArea(const TRect& Rect) {
@@ -252,7 +282,17 @@ LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
         // so does the restore of a minimised window, which shows it again without that flag.
         const bool WasIconic = std::exchange(FIconic, IsIconic(Handle()));
         const bool Shown = reinterpret_cast<const WINDOWPOS*>(LParam)->flags & SWP_SHOWWINDOW;
-        if ((Shown || (WasIconic && !FIconic)) && OnShow) OnShow(this);
+        if (Shown || (WasIconic && !FIconic)) {
+            // Under Wine an X window manager takes a window it maps into a frame of its own,
+            // and a report of the window's place that Wine reads while that frame still
+            // stands in the screen's corner leaves Wine with the corner. A frame change in
+            // place, asked before Wine reads any report, makes the manager confirm where
+            // the window stands; nothing moves.
+            SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
+                             SWP_FRAMECHANGED);
+            if (OnShow) OnShow(this);
+        }
         break;
     }
     case WM_KEYDOWN:

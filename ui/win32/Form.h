@@ -17,8 +17,13 @@ public:
     TForm(const wchar_t* ClassName, int ClientWidth, int ClientHeight);
     ~TForm() override;
 
-    // Creates the window, hidden and owned by the application, then runs OnCreate.
+    // Lays the form out and runs OnCreate. The window itself is made later, when first
+    // needed (HandleNeeded), where the form stands by then: so it is mapped once, in its
+    // place, and never seen moving there.
     void CreateForm();
+    // Makes the window, hidden and owned by the application, at the form's place and
+    // z-order, if it has none yet.
+    void HandleNeeded();
     // A minimised window counts as hidden: the user cannot see it either.
     bool Visible() const { return Handle() && IsWindowVisible(Handle()) && !IsIconic(Handle()); }
     void Show();
@@ -28,7 +33,8 @@ public:
     // Shows the window, restored when minimised, above the others, without activating it.
     void BringToFront();
 
-    // The outer bounds in screen pixels; those it is restored to while minimised.
+    // The outer bounds in screen pixels; those it is restored to while minimised. A form
+    // without a window keeps its place and z-order for the window it will make.
     int Left() const;
     int Top() const;
     int Width() const;
@@ -36,6 +42,8 @@ public:
     void SetLeft(int Value) { SetPosition(Value, Top()); }
     void SetTop(int Value) { SetPosition(Left(), Value); }
     void SetPosition(int X, int Y);
+    // Above every window that is not top-most, or not.
+    void SetTopMost(bool Value);
 
     UINT Dpi() const { return FDpi; }
     int Scale(int Value) const { return MulDiv(Value, static_cast<int>(FDpi), 96); }
@@ -72,6 +80,8 @@ private:
     void SetHot(TControl* Control);
 
     const wchar_t* FClassName;
+    int FLeft = 0, FTop = 0; // the place, until there is a window
+    bool FTopMost = false;   // the z-order, until there is a window
     UINT FDpi = 96;
     TControl* FHot = nullptr;      // under the cursor
     TControl* FCaptured = nullptr; // pressed with the left button, until its release

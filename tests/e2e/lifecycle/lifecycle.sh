@@ -32,10 +32,7 @@ start_calendar() {
   read_window --until visible --wait 20000
   [ "$WIN_VISIBLE" == 1 ] || fail "the calendar window was not shown"
   if ((WIN_X >= 0 && WIN_Y >= 0 && WIN_X + WIN_W <= 1024 && WIN_Y + WIN_H <= 768)); then
-    if ! drv painted --wait 2000 >/dev/null; then
-      velmo_resync_window
-      drv painted --wait 5000 >/dev/null || fail "the calendar did not paint at $WIN_X,$WIN_Y"
-    fi
+    drv painted --wait 10000 >/dev/null || fail "the calendar did not paint at $WIN_X,$WIN_Y"
     read_window
   fi
 }

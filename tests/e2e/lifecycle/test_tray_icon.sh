@@ -52,16 +52,14 @@ park
 # The same menu as the window's, opened at the cursor.
 window_menu=$(menu_at $(cell_point 3 3))
 dismiss_menu
-tray_click 3
-menu=$(drv menu --wait 5000) || fail "no menu after a right click on the icon"
+menu=$(tray_menu)
 expect_eq "place of the icon's menu" "menu $((TRAY_X + 1)) $TRAY_Y" "$(head -n1 <<<"$menu" | cut -d' ' -f1-3)"
 expect_eq "the icon's menu" "$(items_of "$window_menu")" "$(items_of "$menu")"
 expect_eq "show and hide while visible" "grey - " "$(show_hide "$menu")"
 dismiss_menu
 
 hide
-tray_click 3
-menu=$(drv menu --wait 5000) || fail "no menu after a right click on the icon while hidden"
+menu=$(tray_menu)
 expect_eq "show and hide while hidden" "- grey " "$(show_hide "$menu")"
 read_window
 expect_eq "visible while the icon's menu is open" 0 "$WIN_VISIBLE"

@@ -157,9 +157,8 @@ bool ProbeMenu(HWND Window, std::string& Items) {
     const std::wstring Probe = ProbePath(), Output = Probe + L".txt";
     DeleteFileW(Output.c_str());
     if (!LoadInto(ProcessId, Probe)) return false;
-    if (!WaitFor(5000,
-                 [&] { return GetFileAttributesW(Output.c_str()) != INVALID_FILE_ATTRIBUTES; }))
-        return false;
-    Items = ReadFileText(Output);
+    // Until the file can be read whole: it appears by a rename, which Wine does not always
+    // make visible to an open in the same instant as to a look-up of its attributes.
+    if (!WaitFor(5000, [&] { return !(Items = ReadFileText(Output)).empty(); })) return false;
     return Items.rfind("none", 0) != 0;
 }

@@ -365,6 +365,18 @@ TEST_F(PaintTest, LinesAndTheUncoveredArea) {
     EXPECT_EQ(F[1].second, clGray);
     EXPECT_EQ(F[0].second, clBlack);
 
+    // A system colour counts by what it resolves to on the screen, and is drawn unresolved.
+    Cal.SetColor(clBtnFace);
+    EXPECT_EQ(Fills()[1].second, clSilver); // the light scheme's face is no silver
+    Canvas.SetSystemColors([](int Index) {  // the classic scheme's is
+        return Index == SystemColorIndex(clBtnFace) ? clSilver : StandardSystemColor(Index);
+    });
+    F = Fills();
+    EXPECT_EQ(F[1].second, clGray);
+    EXPECT_EQ(F[15].second, clGray);
+    EXPECT_EQ(F[21].second, clBtnFace);
+    Canvas.SetSystemColors(StandardSystemColor);
+
     Cal.SetColor(clWindow);
     Cal.SetFixedGridLine(false); // the gaps stay, in the colour around them
     F = Fills();

@@ -8,7 +8,6 @@
 
 #include <shellapi.h>
 
-#include <cstdio>
 
 namespace {
 
@@ -216,9 +215,8 @@ void TVelmoForm::FollowDpi() {
 void TVelmoForm::UpdateHeader() {
     const std::string Year = std::to_string(Calendar.Year());
     Label_Year.SetCaption(Year);
-    char Month[8];
-    std::snprintf(Month, sizeof Month, "%.2d", Calendar.Month());
-    Label_Date.SetCaption(Month);
+    const int M = Calendar.Month();
+    Label_Date.SetCaption({static_cast<char>('0' + M / 10), static_cast<char>('0' + M % 10)});
     // Read aloud as what they are: "2026年", "1月" (no leading zero), the grid "2026年1月".
     const std::string MonthName = std::to_string(Calendar.Month()) + "月";
     Label_Year.SetAccessibleName(Year + "年");

@@ -28,7 +28,8 @@ TSystemLook TSystemLook::Live() {
 }
 
 bool ReadHighContrast() {
-    HIGHCONTRASTW Contrast{.cbSize = sizeof(HIGHCONTRASTW)};
+    HIGHCONTRASTW Contrast{};
+    Contrast.cbSize = sizeof(Contrast);
     return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(Contrast), &Contrast, 0) &&
            (Contrast.dwFlags & HCF_HIGHCONTRASTON);
 }

@@ -5,6 +5,7 @@
 
 #include "ui/win32/Win32.h"
 
+#include <cstdint>
 #include <functional>
 
 enum class TAppMode : uint8_t { Light, Dark };

@@ -56,6 +56,10 @@ expect_eq "dark: Saturday's name" "202020/8cb4ff" "$(cell 6 0)"
 expect_eq "dark: Wednesday's name" "202020/e8e8e8" "$(cell 3 0)"
 expect_eq "dark: today" "404040/ffffff" "$(cell $(day_cell "$TODAY_Y" "$TODAY_M" "$TODAY_D"))"
 expect_holiday 202020 ff8a8a "dark"
+# The menus ask the system for its dark look where it has one; where not, they open as ever.
+menu_at $(at $E2E_HEADER_X $E2E_HEADER_Y) >/dev/null
+drv keys escape
+drv menu-gone --wait 5000 >/dev/null || fail "dark: the menu stayed open after Escape"
 drv close >/dev/null
 wait_exit
 

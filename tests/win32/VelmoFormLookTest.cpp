@@ -7,6 +7,8 @@
 #include "tests/unit/FixedToday.h"
 #include "tests/win32/DibSurface.h"
 #include "tests/win32/VelmoFormFixture.h"
+#include "tests/win32/WindowTestSupport.h"
+#include "ui/win32/HintWindow.h"
 #include "ui/win32/SystemLook.h"
 
 #include <gtest/gtest.h>
@@ -27,23 +29,25 @@ const std::map<int, COLORREF> Scheme = {
     {COLOR_INFOBK, RGB(255, 255, 0)},     {COLOR_INFOTEXT, RGB(0, 0, 0)},
     {COLOR_BTNHIGHLIGHT, RGB(0, 255, 0)}, {COLOR_BTNSHADOW, RGB(0, 255, 0)},
 };
-const std::pair<int, int> Pairs[] = {{COLOR_BTNFACE, COLOR_BTNTEXT},
-                                     {COLOR_WINDOW, COLOR_WINDOWTEXT},
-                                     {COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT},
-                                     {COLOR_BTNFACE, COLOR_WINDOWTEXT}}; // the lines on the face
+using TPairs = std::vector<std::pair<int, int>>;
+const TPairs WindowPairs = {{COLOR_BTNFACE, COLOR_BTNTEXT},
+                            {COLOR_WINDOW, COLOR_WINDOWTEXT},
+                            {COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT}};
 
-// A pixel of a pair: each channel between the pair's two, as text smoothed onto its own
-// background comes out.
-bool OfAPair(COLORREF Pixel) {
+// A colour of the scheme, or a pixel of one of Pairs: each channel between the pair's two,
+// as text smoothed onto its own background comes out.
+bool OfTheScheme(COLORREF Pixel, const TPairs& Pairs = WindowPairs) {
     const auto Between = [](int V, int A, int B) {
         return V >= std::min(A, B) && V <= std::max(A, B);
     };
-    return std::any_of(std::begin(Pairs), std::end(Pairs), [&](const auto& Pair) {
-        const COLORREF A = Scheme.at(Pair.first), B = Scheme.at(Pair.second);
-        return Between(GetRValue(Pixel), GetRValue(A), GetRValue(B)) &&
-               Between(GetGValue(Pixel), GetGValue(A), GetGValue(B)) &&
-               Between(GetBValue(Pixel), GetBValue(A), GetBValue(B));
-    });
+    return std::any_of(Scheme.begin(), Scheme.end(),
+                       [&](const auto& Entry) { return Entry.second == Pixel; }) ||
+           std::any_of(Pairs.begin(), Pairs.end(), [&](const auto& Pair) {
+               const COLORREF A = Scheme.at(Pair.first), B = Scheme.at(Pair.second);
+               return Between(GetRValue(Pixel), GetRValue(A), GetRValue(B)) &&
+                      Between(GetGValue(Pixel), GetGValue(A), GetGValue(B)) &&
+                      Between(GetBValue(Pixel), GetBValue(A), GetBValue(B));
+           });
 }
 
 // The system as the test plays it; the real system colours come back at the end.
@@ -128,7 +132,7 @@ TEST_F(VelmoFormLookTest, HighContrastPaintsOnlyTheSchemesPairs) {
         int Outside = 0;
         for (int Y = Part.Area.Top; Y < Part.Area.Bottom; ++Y)
             for (int X = Part.Area.Left; X < Part.Area.Right; ++X)
-                if (!OfAPair(Part.Surface.Pixel(X, Y)) && Outside++ < 5)
+                if (!OfTheScheme(Part.Surface.Pixel(X, Y)) && Outside++ < 5)
                     ADD_FAILURE() << Part.What << " at " << X << "," << Y << ": " << std::hex
                                   << Part.Surface.Pixel(X, Y);
         EXPECT_EQ(Outside, 0) << Part.What;
@@ -225,6 +229,38 @@ TEST_F(VelmoFormLookTest, SettingChangesRepaintAtOnce) {
     System.AppMode = TAppMode::Dark;
     SendMessageW(W, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
     EXPECT_EQ(F.Look(), lkLight);
+}
+
+// The hint is drawn in the system's info pair, read back from the screen.
+TEST(HintLookTest, HintIsDrawnInTheInfoColours) {
+    TPlayedSystem System;
+    System.HighContrast = true;
+    THintWindow Hint;
+    Hint.ShowText("海の日", {300, 300});
+    UpdateWindow(Hint.Handle());
+    RECT Client;
+    GetClientRect(Hint.Handle(), &Client);
+    POINT Origin{0, 0};
+    ClientToScreen(Hint.Handle(), &Origin);
+    TDibSurface Surface(Client.right, Client.bottom);
+    const COLORREF Back = Scheme.at(COLOR_INFOBK), Text = Scheme.at(COLOR_INFOTEXT);
+    // The screen shows the window once the system has put its pixels there.
+    PumpUntil(
+        [&] {
+            const HDC Screen = GetDC(nullptr);
+            BitBlt(Surface.DC(), 0, 0, Client.right, Client.bottom, Screen, Origin.x, Origin.y,
+                   SRCCOPY);
+            ReleaseDC(nullptr, Screen);
+            return Surface.CountIn(Surface.Bounds(), Back) > Client.right * Client.bottom / 2;
+        },
+        2000);
+    int Outside = 0;
+    for (int Y = 0; Y < Client.bottom; ++Y)
+        for (int X = 0; X < Client.right; ++X)
+            Outside += !OfTheScheme(Surface.Pixel(X, Y), {{COLOR_INFOBK, COLOR_INFOTEXT}});
+    EXPECT_EQ(Outside, 0);
+    EXPECT_GT(Surface.CountIn(Surface.Bounds(), Back), Client.right * Client.bottom / 2);
+    EXPECT_GT(Surface.CountIn(Surface.Bounds(), Text), 5);
 }
 
 } // namespace

@@ -11,9 +11,11 @@ std::function<COLORREF(int)>& SysColorSource() {
 // for the whole process, and the opt-in of one window. Older systems and Wine lack them.
 constexpr WORD SetPreferredAppModeOrdinal = 135;
 constexpr WORD AllowDarkModeForWindowOrdinal = 133;
+constexpr WORD FlushMenuThemesOrdinal = 136;
 enum TPreferredAppMode : int { pamDefault = 0, pamForceDark = 2 };
 using TSetPreferredAppMode = int(WINAPI*)(int Mode);
 using TAllowDarkModeForWindow = BOOL(WINAPI*)(HWND Window, BOOL Allow);
+using TFlushMenuThemes = void(WINAPI*)();
 
 template <typename T> T Ordinal(HMODULE Module, WORD Number) {
     // A function pointer from the untyped address GetProcAddress gives.
@@ -69,4 +71,6 @@ void PreferDarkMenus(HWND Owner, bool Dark) {
     if (!SetMode || !AllowWindow) return;
     SetMode(Dark ? pamForceDark : pamDefault);
     if (Owner) AllowWindow(Owner, Dark);
+    // Menus drawn before keep their look until the themes are flushed.
+    if (const auto Flush = Ordinal<TFlushMenuThemes>(UxTheme, FlushMenuThemesOrdinal)) Flush();
 }

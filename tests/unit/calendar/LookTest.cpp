@@ -145,7 +145,7 @@ TEST_F(CalendarLookTest, LightLookKeepsTheWindowsColours) {
 // A look switched back to light is the light look again, whatever came before.
 TEST_F(CalendarLookTest, SwitchingBackGivesTheLightLookAgain) {
     const TPaint Light = PaintAll();
-    for (TLook Look : {lkHighContrast, lkDark, lkLight})
+    for (TLook Look : {lkDark, lkHighContrast, lkLight})
         UseCalendarColors(Cal, Look);
     const TPaint Again = PaintAll();
     for (const auto& [Place, Cell] : Light.Cells) {

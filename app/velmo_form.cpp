@@ -29,7 +29,7 @@ std::string DefaultSettingsFile() {
 }
 
 TFont MakeFont(const char* Name, int Height, bool Bold, uint8_t Charset) {
-    return TFont{Name, Height, Bold, Charset, clWindowText};
+    return TFont{Name, Height, Bold, Charset, clWindowText, false};
 }
 
 } // namespace
@@ -235,6 +235,7 @@ void TVelmoForm::FormCreate(TObject*) {
     // it, with their z-order, so that it never moves before it is first shown.
     HandleNeeded();
     MainPopup.Owner = Handle();
+    FollowSystemLook();
     AddTrayIcon();
     UpdateHeader();
     ArmMidnightTimer();

@@ -4,6 +4,7 @@
 // holiday names as hints under the original rules or today's law. It owns the holiday table
 // and keeps it on the shown month.
 
+#include "app/CalendarLook.h"
 #include "calendar/GridCalendar.h"
 #include "holiday/JpnHoliday.h"
 #include "ui/Hints.h"
@@ -11,6 +12,7 @@
 #include "ui/win32/GridWindow.h"
 #include "ui/win32/Handles.h"
 #include "ui/win32/Menus.h"
+#include "ui/win32/SystemLook.h"
 
 #include <shellapi.h>
 
@@ -83,6 +85,9 @@ public:
     static constexpr UINT WM_TRAYICON = WM_USER + 100;
     // "velmo.ini" beside the exe; tests point it elsewhere before the window is created.
     std::string SettingsFile;
+    // Where the look is read from; tests replace it before the window is created.
+    TSystemLook SystemLook = TSystemLook::Live();
+    TLook Look() const { return FLook; }
 
 private:
     void BuildActions();
@@ -99,10 +104,12 @@ private:
     void DeleteTrayIcon();
     bool FormMessage(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result);
     void ArmMidnightTimer();
+    void FollowSystemLook();
 
     NOTIFYICONDATAW TrayIconData{};
     TOwnedHandle<HICON, TIconTraits> TrayIcon;
     bool TrayIconAdded = false;
     UINT TaskbarCreated = 0;
     std::unique_ptr<TJpnHoliday> Holiday;
+    TLook FLook = lkLight;
 };

@@ -84,6 +84,12 @@ bool TVelmoForm::FormMessage(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Re
         return true;
     }
     switch (Msg) {
+    case WM_SETTINGCHANGE:
+        if (LookSettingChanged(WParam, LParam)) FollowSystemLook();
+        return false; // the system's handling goes on
+    case WM_SYSCOLORCHANGE:
+        FollowSystemLook();
+        return false;
     case WM_TIMER:
         if (WParam != MidnightTimer) return false;
         [[fallthrough]];

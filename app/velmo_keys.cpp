@@ -35,11 +35,12 @@ void TVelmoForm::CalendarKeyDown(TObject*, TKey& Key, TShiftState Shift) {
     default:
         return;
     }
+    UpdateHeader();
     Key = 0;
 }
 
 // A day in the shown month is picked as a click picks it; one in another month is shown as
-// the menu's commands show a month, unless it lies beyond the year bounds.
+// the menu's commands show a month (the header follows), unless it lies beyond the years.
 void TVelmoForm::MoveCurrentDay(int Days) {
     const TDateSerial Target = MakeDate(Calendar.Year(), Calendar.Month(), Calendar.Day()) + Days;
     uint16_t Year, Month, Day;
@@ -51,5 +52,4 @@ void TVelmoForm::MoveCurrentDay(int Days) {
     if (Year < Calendar.MinYear() || Year > Calendar.MaxYear()) return;
     Application.CancelHint();
     Calendar.SetDate(Target);
-    UpdateHeader();
 }

@@ -195,6 +195,21 @@ TEST_F(VelmoFormKeysTest, TheCurrentDayIsMarkedAfterAKeyAndNotAfterAClick) {
     SendMessageW(GridWindow(), WM_LBUTTONUP, 0, Cell);
     PaintGrid(Clicked);
     EXPECT_EQ(Differing(Keyed, Clicked, Keyed.Bounds()), 0);
+
+    // Turned on while the window runs: the mark comes at the system's notice.
+    Always.Close();
+    Form.reset();
+    WithCuesAlways(FALSE);
+    TVelmoForm& Later = Create();
+    Later.Show();
+    SendMessageW(GridWindow(), WM_LBUTTONDOWN, MK_LBUTTON, Cell);
+    SendMessageW(GridWindow(), WM_LBUTTONUP, 0, Cell);
+    PaintGrid(Clicked);
+    EXPECT_EQ(Differing(Before, Clicked, Before.Bounds()), 0);
+    WithCuesAlways(TRUE);
+    SendMessageW(Later.Handle(), WM_SETTINGCHANGE, SPI_SETKEYBOARDCUES, 0);
+    PaintGrid(Clicked);
+    EXPECT_EQ(Differing(Keyed, Clicked, Keyed.Bounds()), 0);
 }
 
 // Show and hide share the letter N, one of them greyed: with the window shown N hides it,

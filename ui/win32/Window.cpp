@@ -37,6 +37,13 @@ LRESULT TWindow::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     case WM_UPDATEUISTATE:
     case WM_QUERYUISTATE:
         return UiStateMessage(Msg, WParam);
+    case WM_SETTINGCHANGE:
+        // The user now asks for keyboard cues always: they show at once.
+        if (WParam == SPI_SETKEYBOARDCUES && !(GetWindowLongW(FHandle, GWL_STYLE) & WS_CHILD) &&
+            KeyboardCuesAlways())
+            SendMessageW(FHandle, WM_CHANGEUISTATE,
+                         MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+        break;
     }
     return DefWindowProcW(FHandle, Msg, WParam, LParam);
 }

@@ -57,6 +57,7 @@ TVelmoForm::TVelmoForm()
         return FormMessage(Msg, W, L, Result);
     };
     SettingsFile = DefaultSettingsFile();
+    NearestWorkArea = SystemWorkArea;
 
     Panel_Form.Name = "Panel_Form";
     Panel_Form.BevelOuter = bvRaised;
@@ -148,6 +149,8 @@ void TVelmoForm::BuildActions() {
          &TVelmoForm::Action_IntoDisplayExecute, nullptr},
         {&Action_CurrentLaw, "Action_CurrentLaw", "Option", "現行の祝日法で表示(&L)", "",
          &TVelmoForm::Action_CurrentLawExecute, nullptr},
+        {&Action_StartOfWeek, "Action_StartOfWeek", "Option", "月曜日から始める(&W)", "",
+         &TVelmoForm::Action_StartOfWeekExecute, nullptr},
     };
     for (const auto& A : Actions) {
         A.Action->Name = A.Name;
@@ -176,6 +179,7 @@ void TVelmoForm::BuildMenu() {
         {"PM_StayOnTop", &Action_StayOnTop},
         {"PM_IntoDisplay", &Action_IntoDisplay},
         {"PM_CurrentLaw", &Action_CurrentLaw},
+        {"PM_StartOfWeek", &Action_StartOfWeek},
         {"PM_SetDate", &Action_SetDate},
         {"N3", nullptr},
         {"PM_About", &Action_About},
@@ -195,6 +199,9 @@ void TVelmoForm::SetUpCalendar() {
     Calendar.OnChange = [this](TObject* S) { CalendarChange(S); };
     Calendar.OnCheckHoliday = [this](bool& IsHoliday, int Y, int M, int D) {
         CalendarCheckHoliday(IsHoliday, Y, M, D);
+    };
+    Calendar.OnKeyDown = [this](TObject* S, TKey& Key, TShiftState Shift) {
+        CalendarKeyDown(S, Key, Shift);
     };
     // A screen reader hears each day with its holiday from the window's table.
     CalendarWindow.OnCellName = [this](int ACol, int ARow) {
@@ -226,6 +233,8 @@ void TVelmoForm::UpdateHeader() {
 
 void TVelmoForm::FormCreate(TObject*) {
     LoadSettings();
+    BringOntoWorkArea();
+    Calendar.SetStartOfWeek(Action_StartOfWeek.Checked ? 1 : 0);
     Holiday = std::make_unique<TJpnHoliday>(ChosenHolidayRules());
     Holiday->SetMonth(Calendar.Year(), Calendar.Month());
     Application.OnShowHint() = [this](std::string& HintStr, bool& CanShow, THintInfo& Info) {

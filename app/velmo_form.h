@@ -1,8 +1,9 @@
 #pragma once
 // The calendar window: a header with the year, the month and four buttons over the month
 // grid, one popup menu of actions, dragging by the header, stay-on-top and keep-on-screen,
-// holiday names as hints under the original rules or today's law. It owns the holiday table
-// and keeps it on the shown month.
+// holiday names as hints under the original rules or today's law, weeks from Sunday or
+// Monday, and the month calendar's keys. It owns the holiday table and keeps it on the shown
+// month, and it never stays where no monitor shows its header.
 
 #include "app/CalendarLook.h"
 #include "calendar/GridCalendar.h"
@@ -16,6 +17,7 @@
 
 #include <shellapi.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +26,9 @@ struct TIconTraits {
     static void Adopted() {}
     static void Release(HICON Icon) { DestroyIcon(Icon); }
 };
+
+// The work area of the monitor nearest to a rectangle on the screen, as the system has it.
+TRect SystemWorkArea(const TRect& Screen);
 
 class TVelmoForm final : public TForm {
 public:
@@ -56,6 +61,7 @@ public:
     TAction Action_IntoDisplay;
     TBevel Bevel1;
     TAction Action_CurrentLaw;
+    TAction Action_StartOfWeek;
 
     void Action_AboutExecute(TObject* Sender);
     void Action_CloseExecute(TObject* Sender);
@@ -79,6 +85,8 @@ public:
     void CalendarCheckHoliday(bool& IsHoliday, int AYear, int AMonth, int ADay);
     void Action_IntoDisplayExecute(TObject* Sender);
     void Action_CurrentLawExecute(TObject* Sender);
+    void Action_StartOfWeekExecute(TObject* Sender);
+    void CalendarKeyDown(TObject* Sender, TKey& Key, TShiftState Shift);
     void WMTrayIcon(LPARAM LParam);
 
     // The icon's callback message.
@@ -88,6 +96,9 @@ public:
     // Where the look is read from; tests replace it before the window is created.
     TSystemLook SystemLook = TSystemLook::Live();
     TLook Look() const { return FLook; }
+    // The work area of the monitor nearest to a rectangle on the screen; tests stand other
+    // monitors in here before the window is created.
+    std::function<TRect(const TRect& Screen)> NearestWorkArea;
 
 private:
     void BuildActions();
@@ -97,6 +108,8 @@ private:
     void UpdateHeader();
     void AppShowHint(std::string& HintStr, bool& CanShow, THintInfo& HintInfo);
     void KeepOnScreen();
+    void BringOntoWorkArea();
+    void MoveCurrentDay(int Days);
     THolidayRules ChosenHolidayRules() const;
     void LoadSettings();
     void SaveSettings();

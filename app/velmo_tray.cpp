@@ -98,6 +98,9 @@ bool TVelmoForm::FormMessage(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Re
         ArmMidnightTimer();
         Result = 0;
         return true;
+    case WM_DISPLAYCHANGE:
+        BringOntoWorkArea(); // a monitor may have gone
+        return false;
     case WM_ENDSESSION:
         // Windows ends the program without closing the window: keep the settings now.
         if (WParam) {

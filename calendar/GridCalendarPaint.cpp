@@ -82,6 +82,13 @@ void TGridCalendar::PaintCell(int ACol, int ARow, const TRect& Rect, TGridDrawSt
         }
     }
 
+    // The day the keys act on, once the keyboard is used: a frame inside the cell in the
+    // colour of its number, so it reads wherever the number does.
+    if ((State & gdFocused) && Host() && Host()->ShowsFocus() && !Box.Inflated(-1, -1).IsEmpty()) {
+        Cell.Brush = {TextColor, bsSolid};
+        Cell.FrameRect(Box.Inflated(-1, -1));
+    }
+
     Cell.Brush.Style = bsClear;
     // A cell under 5 pixels leaves no room inside its 2-pixel margin: no text at all.
     const TRect TextBox = Box.Inflated(-2, -2);

@@ -66,6 +66,22 @@ velmo_start_wine() {
     velmo_map_fonts
     touch "$WINEPREFIX/.velmo-fonts"
   fi
+  velmo_hide_keyboard_cues
+}
+
+# Windows hides keyboard cues until a key is used (SPI_GETKEYBOARDCUES off, bit 0x20 of the
+# first byte of UserPreferencesMask); a new Wine prefix shows them always, which would mark
+# the focused day for the mouse too. The prefix is set as Windows ships, once.
+velmo_hide_keyboard_cues() {
+  local key='HKCU\Control Panel\Desktop' mask
+  [ -f "$WINEPREFIX/.velmo-cues" ] && return 0
+  mask=$("$VELMO_ROOT/tools/wine-run" reg query "$key" /v UserPreferencesMask </dev/null 2>/dev/null |
+    awk '/UserPreferencesMask/ {print $3}' | tr -d '\r')
+  [[ $mask =~ ^[0-9A-Fa-f]{4,}$ ]] || mask=9E1E078012000000
+  printf -v mask '%02X%s' $((16#${mask:0:2} & ~0x20)) "${mask:2}"
+  "$VELMO_ROOT/tools/wine-run" reg add "$key" /v UserPreferencesMask /t REG_BINARY /d "$mask" /f \
+    </dev/null >/dev/null 2>&1
+  touch "$WINEPREFIX/.velmo-cues"
 }
 
 # A prefix of its own for a DPI other than 96, so that the tests at 96 dpi stay as they are.
@@ -73,10 +89,11 @@ velmo_start_wine() {
 # since the DPI is read when it starts. Exports WINEPREFIX.
 velmo_dpi_prefix() { # velmo_dpi_prefix DPI
   export WINEPREFIX=$VELMO_BUILD/wineprefix-dpi$1
-  [ -f "$WINEPREFIX/.velmo-dpi" ] && return 0
+  [ -f "$WINEPREFIX/.velmo-dpi" ] && { velmo_hide_keyboard_cues; return 0; }
   mkdir -p "$WINEPREFIX"
   "$VELMO_ROOT/tools/wine-run" cmd /c exit
   velmo_map_fonts
+  velmo_hide_keyboard_cues
   "$VELMO_ROOT/tools/wine-run" reg add 'HKCU\Control Panel\Desktop' /v LogPixels \
     /t REG_DWORD /d "$1" /f </dev/null >/dev/null 2>&1
   wineserver -k >/dev/null 2>&1 || true

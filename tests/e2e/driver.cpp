@@ -8,6 +8,7 @@
 
 #include "tests/e2e/Screen.h"
 #include "tests/e2e/Support.h"
+#include "tests/win32/accessible/AccessibleClient.h"
 #include "ui/win32/Window.h"
 
 #include <algorithm>
@@ -308,6 +309,30 @@ int CmdHint(const TArgs& Args) {
     return Held ? 0 : 1;
 }
 
+// current-day [--wait MS] [--starts TEXT]: what a screen reader hears as the grid's current
+// day, from another process as a reader asks: the name of the table's focused child, once
+// it starts with TEXT.
+int CmdCurrentDay(const TArgs& Args) {
+    const std::string Starts = Utf8(Option(Args, L"--starts"));
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const TAccessibleClient Client;
+    std::string Name = "none";
+    const bool Held = WaitFor(WaitOption(Args), [&] {
+        const HWND Grid = GridOf(Velmo());
+        if (!Grid) return false;
+        TReference<IAccessible> Table(Client.Window(Grid));
+        if (!Table) return false;
+        VARIANT Focus{};
+        if (Table->get_accFocus(&Focus) != S_OK || Focus.vt != VT_I4)
+            return Name = "no focus", false;
+        Name = Client.Name(Table.Get(), Focus.lVal);
+        return Name.rfind(Starts, 0) == 0;
+    });
+    Print(Name);
+    CoUninitialize();
+    return Held ? 0 : 1;
+}
+
 // close: asks the calendar window to close, as the system would.
 int CmdClose(const TArgs&) {
     const HWND W = Velmo();
@@ -365,6 +390,7 @@ int main() {
         {L"menu-gone", CmdMenuGone},
         {L"hint", CmdHint},
         {L"close", CmdClose},
+        {L"current-day", CmdCurrentDay},
         {L"keys", CmdKeys},
         {L"syscolor", CmdSysColor},
         {L"brightness", CmdBrightness},

@@ -75,6 +75,7 @@ trap e2e_cleanup EXIT
 
 # Wine's own services start here, with their output on /dev/null, not on ctest's pipes.
 [ -f "$WINEPREFIX/system.reg" ] || "$E2E_ROOT/tools/wine-run" cmd /c exit
+velmo_hide_keyboard_cues
 "$E2E_WINE" cmd /c exit </dev/null >/dev/null 2>&1 || true
 
 # Lists the windows on the screen and keeps a screenshot in the test's build folder, for a

@@ -330,6 +330,31 @@ TEST_F(PaintTest, FocusedFlagFollowsTheHost) {
     EXPECT_EQ(Seen, gdSelected | gdFocused);
 }
 
+// The current day is framed inside its cell in its text colour only while the grid has the
+// focus and its window shows keyboard cues; every other cell, and the mouse user's grid, as
+// before.
+TEST_F(PaintTest, TheFocusedDayIsFramedOnlyWithKeyboardCues) {
+    UseMainWindowSettings();
+    const struct {
+        bool Focus, Cues, Framed;
+    } Cases[] = {
+        {false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
+    for (const auto& C : Cases) {
+        Host.HasFocus = C.Focus;
+        Host.Cues = C.Cues;
+        const TPaint P = PaintAll();
+        for (const auto& [Where, Cell] : P.Cells) {
+            const bool Current = Where == std::make_pair(1, 4);
+            EXPECT_EQ(Cell.Framed, Current && C.Framed) << Where.first << "," << Where.second;
+        }
+        if (C.Framed) {
+            EXPECT_EQ(P.At(1, 4).FrameColor, P.At(1, 4).TextColor);
+            EXPECT_EQ(P.At(1, 4).FrameColor, clBlack);
+            EXPECT_EQ(P.At(1, 4).Background, clBtnFace); // the look of the cell stays
+        }
+    }
+}
+
 TEST_F(PaintTest, OnlyCellsInTheClipArePainted) {
     Canvas.ClearLog();
     TRect Cell;

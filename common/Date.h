@@ -3,14 +3,14 @@
 // days from 30 December 1899 (day 0) on the proleptic Gregorian calendar.
 
 #include <cstdint>
-#include <stdexcept>
+#include "common/Exception.h"
 
 using TDateSerial = double;
 
 // A value that cannot be turned into a date. The message is UTF-8.
-class EConvertError : public std::runtime_error {
+class EConvertError : public Exception {
 public:
-    using std::runtime_error::runtime_error;
+    using Exception::Exception;
 };
 
 // Throws EConvertError with the message for a value that is no date.

@@ -1,5 +1,6 @@
 #include "ui/win32/Application.h"
 
+#include "common/Exception.h"
 #include "ui/win32/Form.h"
 #include "ui/win32/HintWindow.h"
 #include "ui/win32/Utf.h"
@@ -84,7 +85,7 @@ void TApplication::HandleException() {
     } catch (const std::exception& Error) {
         ShowException(Error);
     } catch (...) {
-        ShowException(std::runtime_error("Unknown error"));
+        ShowException(Exception("Unknown error"));
     }
 }
 

@@ -4,7 +4,7 @@
 #include "ui/win32/Utf.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include "common/Exception.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ void TGdiCanvas::DrawText(std::string_view Text, const TRect& Rect, TTextFormat 
 
 void TGdiCanvas::CopyRect(const TRect& DestRect, TCanvas& Source, const TRect& SourceRect) {
     auto* From = dynamic_cast<TGdiCanvas*>(&Source);
-    if (!From) throw std::invalid_argument("TGdiCanvas::CopyRect: the source is not a GDI canvas");
+    if (!From) throw Exception("TGdiCanvas::CopyRect: the source is not a GDI canvas");
     const TRect& D = DestRect;
     const TRect& S = SourceRect;
     if (D.Width() == S.Width() && D.Height() == S.Height())
@@ -133,7 +133,7 @@ std::unique_ptr<TGdiSurfacePool::TSurface> TGdiSurfacePool::Take(HDC Compatible,
     Surface->Bitmap =
         TOwnedBitmap(CreateCompatibleBitmap(Compatible, std::max(Width, 1), std::max(Height, 1)));
     if (!Surface->DC || !Surface->Bitmap)
-        throw std::runtime_error("Out of GDI resources for a bitmap");
+        throw Exception("Out of GDI resources for a bitmap");
     Surface->Selection = TSelection(Surface->DC.Get(), Surface->Bitmap.Get());
     Surface->Width = Width;
     Surface->Height = Height;

@@ -2,9 +2,9 @@
 // A settings write that the system refused. Its own type, so the close of the main window
 // can tell it from other faults; the message is UTF-8 and names the file.
 
-#include <stdexcept>
+#include "common/Exception.h"
 
-class EIniFileError : public std::runtime_error {
+class EIniFileError : public Exception {
 public:
-    using std::runtime_error::runtime_error;
+    using Exception::Exception;
 };

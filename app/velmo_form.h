@@ -5,17 +5,23 @@
 // and keeps it on the shown month.
 
 #include "calendar/GridCalendar.h"
+#include "common/IniText.h"
 #include "holiday/JpnHoliday.h"
+#include "holiday/UserHolidays.h"
 #include "ui/Hints.h"
 #include "ui/win32/Form.h"
+#include "ui/win32/FolderWatch.h"
 #include "ui/win32/GridWindow.h"
 #include "ui/win32/Handles.h"
 #include "ui/win32/Menus.h"
 
 #include <shellapi.h>
 
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 struct TIconTraits {
     static bool IsValid(HICON Icon) { return Icon != nullptr; }
@@ -54,6 +60,7 @@ public:
     TAction Action_IntoDisplay;
     TBevel Bevel1;
     TAction Action_CurrentLaw;
+    TAction Action_EditHolidays;
 
     void Action_AboutExecute(TObject* Sender);
     void Action_CloseExecute(TObject* Sender);
@@ -77,12 +84,17 @@ public:
     void CalendarCheckHoliday(bool& IsHoliday, int AYear, int AMonth, int ADay);
     void Action_IntoDisplayExecute(TObject* Sender);
     void Action_CurrentLawExecute(TObject* Sender);
+    void Action_EditHolidaysExecute(TObject* Sender);
     void WMTrayIcon(LPARAM LParam);
 
     // The icon's callback message.
     static constexpr UINT WM_TRAYICON = WM_USER + 100;
     // "velmo.ini" beside the exe; tests point it elsewhere before the window is created.
     std::string SettingsFile;
+    // Opens a file (full path, UTF-8) in the user's editor for its kind: the shell's "open".
+    std::function<void(const std::string& Path)> OpenInEditor;
+    // Shows a notice from the notification icon: a balloon with a title and a text.
+    std::function<void(const std::string& Title, const std::string& Text)> ShowNotice;
 
 private:
     void BuildActions();
@@ -99,10 +111,20 @@ private:
     void DeleteTrayIcon();
     bool FormMessage(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result);
     void ArmMidnightTimer();
+    void ReadUserHolidays();
+    void TellUnreadableLines();
+    void ShowTrayBalloon(const std::string& Title, const std::string& Text);
 
     NOTIFYICONDATAW TrayIconData{};
     TOwnedHandle<HICON, TIconTraits> TrayIcon;
     bool TrayIconAdded = false;
     UINT TaskbarCreated = 0;
     std::unique_ptr<TJpnHoliday> Holiday;
+    // The user's own days off from [Holidays], read again whenever the settings' folder
+    // changes; the unreadable lines already told in this run, by their text.
+    TUserHolidays UserHolidays;
+    std::vector<TIniEntry> UserHolidayEntries; // as last read
+    bool UserHolidaysRead = false;
+    TFolderWatch SettingsWatch;
+    std::set<std::string> ToldUnreadable;
 };

@@ -195,3 +195,24 @@ std::string TUserHolidays::HolidayName(int Day) const {
     }
     return Name;
 }
+
+std::string UnreadableNotice(const std::vector<TUnreadableLine>& Lines) {
+    // Characters of a line's text shown before it is cut: the notice holds 255 in all.
+    constexpr size_t Shown = 24;
+    std::string Notice;
+    for (size_t I = 0; I < Lines.size() && I < 3; ++I) {
+        const std::string& Text = Lines[I].Text;
+        size_t Cut = 0, Characters = 0;
+        while (Cut < Text.size() && Characters < Shown) {
+            ++Characters;
+            // Past the continuation bytes of one UTF-8 character.
+            for (++Cut;
+                 Cut < Text.size() && (static_cast<unsigned char>(Text[Cut]) & 0xC0) == 0x80;)
+                ++Cut;
+        }
+        if (!Notice.empty()) Notice += "\n";
+        Notice += std::to_string(Lines[I].Line) + "行目: " + Text.substr(0, Cut);
+        if (Cut < Text.size()) Notice += "…";
+    }
+    return Notice;
+}

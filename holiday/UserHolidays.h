@@ -77,3 +77,7 @@ private:
     uint64_t FDays = 0; // bit d set for a day d of the month held that some line covers
     std::span<const TPiece> FEveryYearMonth, FDatedMonth;
 };
+
+// What the notice about unreadable lines says under its title: the first three of Lines,
+// one a line, as "12行目: 99/99=…", each cut short where it is long.
+std::string UnreadableNotice(const std::vector<TUnreadableLine>& Lines);

@@ -268,3 +268,21 @@ TEST(UserHolidaysTest, OverNationalHolidays) {
 }
 
 } // namespace
+
+namespace {
+
+// The notice names the first three unreadable lines with their numbers, and cuts a long
+// line on a character's edge.
+TEST(UserHolidaysTest, NoticeOfUnreadableLines) {
+    TUserHolidays Days = ReadLines({{"99/99", "…"},
+                                    {"5/1", "A"},
+                                    {"2/30", ""},
+                                    {"abc", "とても長い名前の休みがここに書いてあります"},
+                                    {"13/1", "D"}});
+    ASSERT_EQ(Days.Unreadable().size(), 4u);
+    EXPECT_EQ(UnreadableNotice(Days.Unreadable()),
+              "2行目: 99/99=…\n4行目: 2/30=\n5行目: abc=とても長い名前の休みがここに書いてありま…");
+    EXPECT_EQ(UnreadableNotice({}), "");
+}
+
+} // namespace

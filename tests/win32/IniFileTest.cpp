@@ -1,4 +1,4 @@
-#include "ui/win32/IniFile.h"
+#include "common/IniFile.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -184,20 +184,33 @@ TEST_F(VelmoFormHolidaysTest, EditsShowWithoutRestartAndNothingRunsMeanwhile) {
         };
         return Ms(Kernel) + Ms(User);
     };
-    int QuietMessages = -1, QuietTimers = -1;
+    // Every wake of the loop refreshes the actions when it runs dry.
+    static std::atomic<int> Wakes{0};
+    F.Action_Hide.OnUpdate = [Inner = F.Action_Hide.OnUpdate](TObject* Sender) {
+        ++Wakes;
+        Inner(Sender);
+    };
+    int QuietMessages = -1, QuietTimers = -1, QuietWakes = -1;
     uint64_t QuietCpu = 0;
     const DWORD UiThread = GetCurrentThreadId();
+    const auto Edit = [&](const std::string& Lines) {
+        WriteIni("[Form]\r\nLeft=" + std::to_string(Left) + "\r\nTop=" + std::to_string(Top) +
+                 "\r\n[Holidays]\r\n" + Lines);
+    };
     std::thread Editor([&] {
-        // The window shows and settles, then a quiet second is watched.
+        // The window shows and settles; an edit is read and the loop settles again; then
+        // a quiet second is watched, and a second edit follows.
         Sleep(700);
-        const int Messages = Retrieved, TimersBefore = Timers;
+        Edit("2026/12/8=A\r\n2026/12/9=B\r\n");
+        Sleep(1000);
+        const int Messages = Retrieved, TimersBefore = Timers, WakesBefore = Wakes;
         const uint64_t Cpu = CpuMs();
         Sleep(1000);
         QuietMessages = Retrieved - Messages;
         QuietTimers = Timers - TimersBefore;
+        QuietWakes = Wakes - WakesBefore;
         QuietCpu = CpuMs() - Cpu;
-        WriteIni("[Form]\r\nLeft=" + std::to_string(Left) + "\r\nTop=" + std::to_string(Top) +
-                 "\r\n[Holidays]\r\n2026/12/8=A\r\n2026/12/9=B\r\n");
+        Edit("2026/12/8=A\r\n2026/12/9=B\r\n2026/12/10=C\r\n");
         Sleep(2000);
         PostThreadMessageW(UiThread, WM_QUIT, 0, 0);
     });
@@ -208,11 +221,13 @@ TEST_F(VelmoFormHolidaysTest, EditsShowWithoutRestartAndNothingRunsMeanwhile) {
 
     EXPECT_EQ(QuietMessages, 0);
     EXPECT_EQ(QuietTimers, 0);
+    EXPECT_EQ(QuietWakes, 0);
     EXPECT_LE(QuietCpu, 20u);
     EXPECT_EQ(HintOver(8), "A");
     EXPECT_EQ(HintOver(9), "B");
-    EXPECT_TRUE(AccessibleName(9).ends_with(" B"));
-    EXPECT_GT(RedPixels(9), 0);
+    EXPECT_EQ(HintOver(10), "C");
+    EXPECT_TRUE(AccessibleName(10).ends_with(" C"));
+    EXPECT_GT(RedPixels(10), 0);
     (void)F;
 }
 
@@ -245,8 +260,13 @@ TEST_F(VelmoFormHolidaysTest, UnreadableLinesAreToldOnce) {
 // its full path.
 TEST_F(VelmoFormHolidaysTest, TheMenuItemOpensTheFileWithTheSection) {
     std::vector<std::string> Opened;
+    std::string Found;
     const auto Prepare = [&](TVelmoForm& Made) {
-        Made.OpenInEditor = [&](const std::string& Path) { Opened.push_back(Path); };
+        // What the editor finds when it opens.
+        Made.OpenInEditor = [&](const std::string& Path) {
+            Opened.push_back(Path);
+            Found = ReadIni();
+        };
     };
     TVelmoForm& F = Create(Prepare);
     const auto& Items = F.MainPopup.Items;
@@ -280,6 +300,7 @@ TEST_F(VelmoFormHolidaysTest, TheMenuItemOpensTheFileWithTheSection) {
         Opened.clear();
         TVelmoForm& Made = Create(Prepare);
         Made.Action_EditHolidays.Execute();
+        EXPECT_EQ(Found, C.After);
         EXPECT_EQ(ReadIni(), C.After);
         const std::u8string Path = Ini.u8string();
         EXPECT_EQ(Opened, std::vector<std::string>{std::string(Path.begin(), Path.end())});

@@ -41,6 +41,14 @@ void ExpectMonth(TUserHolidays& Days, int Year, int Month, const std::map<int, s
     }
 }
 
+// Days 1 to Last, all with that name.
+std::map<int, std::string> Days1To(int Last, const std::string& Name) {
+    std::map<int, std::string> All;
+    for (int D = 1; D <= Last; ++D)
+        All.emplace(D, Name);
+    return All;
+}
+
 struct TKeyCase {
     const char* Key;
     int Year, Month;
@@ -62,9 +70,7 @@ TEST(UserHolidaysTest, KeyForms) {
         {"7/30-8/2", 2026, 8, {1, 2}},
         {"2026/8/12-2026/8/14", 2026, 8, {12, 13, 14}},
         {"2026/8/12-2026/8/14", 2025, 8, {}},
-        {"2026/7/31 - 2026/9/1", 2026, 8, {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                                           12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
-                                           23, 24, 25, 26, 27, 28, 29, 30, 31}},
+        {"2026/7/31 - 2026/9/1", 2026, 7, {31}},
         {"2026/7/31 - 2026/9/1", 2026, 9, {1}},
         {"5/3-5/3", 2026, 5, {3}},
         {"５／１", 2026, 5, {1}},
@@ -83,6 +89,8 @@ TEST(UserHolidaysTest, KeyForms) {
             Named.emplace(D, std::string(1, 'X'));
         ExpectMonth(Days, Case.Year, Case.Month, Named, Case.Key);
     }
+    TUserHolidays Over = ReadLines({{"2026/7/31 - 2026/9/1", "X"}});
+    ExpectMonth(Over, 2026, 8, Days1To(31, "X"), "a whole month inside a range");
 }
 
 // A range across the year's end holds the end of December and the start of January of every
@@ -101,15 +109,7 @@ TEST(UserHolidaysTest, YearsEnd) {
     ExpectMonth(Days, 2026, 2, {}, "between");
     // Every day of the year but one.
     TUserHolidays Almost = ReadLines({{"1/2-1/1", "X"}});
-    ExpectMonth(
-        Almost, 2026, 12,
-        [] {
-            std::map<int, std::string> All;
-            for (int D = 1; D <= 31; ++D)
-                All[D] = "X";
-            return All;
-        }(),
-        "almost all");
+    ExpectMonth(Almost, 2026, 12, Days1To(31, "X"), "almost all");
 }
 
 // 29 February every year is a day off only in leap years; a range over it takes it when
@@ -130,15 +130,7 @@ TEST(UserHolidaysTest, TwentyNinthOfFebruary) {
 
     TUserHolidays Dated = ReadLines({{"2024/2/29", "A"}, {"2024/2/29-2025/2/28", "B"}});
     EXPECT_TRUE(Dated.Unreadable().empty());
-    ExpectMonth(
-        Dated, 2025, 2,
-        [] {
-            std::map<int, std::string> All;
-            for (int D = 1; D <= 28; ++D)
-                All[D] = "B";
-            return All;
-        }(),
-        "a year from 29 February");
+    ExpectMonth(Dated, 2025, 2, Days1To(28, "B"), "a year from 29 February");
 }
 
 struct TBadCase {

@@ -10,18 +10,9 @@ today
 Y=$TODAY_Y M=$TODAY_M
 read -r face _ <<<"$(drv syscolor face windowtext | xargs)"
 
-# Waits until a day's cell of this month has that ink on the window's face. Today's cell
-# and the current cell keep colours of their own, so they are not asked.
-expect_ink() { # expect_ink WHAT DAY INK
-  local col row seen i
-  [ "$2" == "$TODAY_D" ] && return 0
-  read -r col row <<<"$(day_cell "$Y" "$M" "$2")"
-  for ((i = 0; i < 100; i++)); do
-    seen=$(drv cells | sed -n "$((row + 1))p" | cut -d' ' -f$((col + 1)))
-    [ "$seen" == "$face/$3" ] && return 0
-    sleep 0.1
-  done
-  fail "$1: $Y-$M-$2 is $seen, expected $face/$3"
+# A day of this month in that ink; today's cell keeps colours of its own, so it is not asked.
+day_ink() { # day_ink WHAT DAY INK
+  [ "$2" == "$TODAY_D" ] || expect_ink "$1" "$Y" "$M" "$2" "$3"
 }
 
 # What a screen reader hears for a day of this month, from names read once.
@@ -57,7 +48,7 @@ for day in 5 7 8; do
   name=$(name_of "$names" "$day")
   [[ "$name" == "${Y}年${M}月${day}日 $(weekday "$day") "*"$want"* ]] ||
     fail "the name of the ${day}th: $name"
-  expect_ink "the user's day" "$day" ff0000
+  day_ink "the user's day" "$day" ff0000
 done
 [[ "$(name_of "$names" 6)" != *夏季休暇* ]] || fail "the 6th is named: $(name_of "$names" 6)"
 
@@ -67,7 +58,7 @@ printf '[Setting]\r\nStayOnTop=0\r\n[Holidays]\r\n; 会社の休み\r\n%s/5=創�
 section "$LIFE_INI" >"$E2E_DIR/section.before"
 names=$(drv names --wait 10000 --until 追加の休み) || fail "the added line did not show in 10 s: $names"
 [[ "$(name_of "$names" 20)" == *追加の休み ]] || fail "the name of the 20th: $(name_of "$names" 20)"
-expect_ink "the added day" 20 ff0000
+day_ink "the added day" 20 ff0000
 
 click $(at $E2E_CLOSE_X $E2E_BUTTON_Y)
 wait_exit

@@ -271,6 +271,18 @@ TEST(IniFileTest, AFileLockedByAnotherProgramIsNotWritten) {
     EXPECT_EQ(ReadLines(Folder.Path("velmo.ini")), (TLines{"[Form]", "Left=1"}));
     EXPECT_FALSE(fs::exists(Folder.Path("velmo.ini.new")));
 
+    // Held with only deleting shared: the file could be replaced, but what it holds is not
+    // known, so it is not.
+    const HANDLE Deleter =
+        CreateFileW(Folder.Path("velmo.ini").c_str(), GENERIC_READ, FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(Deleter, INVALID_HANDLE_VALUE);
+    TIniFile Unread(Folder.Utf8("velmo.ini"));
+    Unread.WriteInteger("Form", "Left", 10);
+    EXPECT_THROW(Unread.UpdateFile(), EIniFileError);
+    CloseHandle(Deleter);
+    EXPECT_EQ(ReadLines(Folder.Path("velmo.ini")), (TLines{"[Form]", "Left=1"}));
+
     // Held with reading shared: read, but the replace is refused.
     const HANDLE Reader =
         CreateFileW(Folder.Path("velmo.ini").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,

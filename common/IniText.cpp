@@ -8,29 +8,19 @@ namespace {
 
 // What the profile functions trim: ASCII white space and Ctrl+Z, an old end-of-file mark.
 // Other Unicode spaces (U+3000, U+00A0) are part of a name or value.
-constexpr std::string_view Spaces[] = {" ", "\t", "\n", "\v", "\f", "\r", "\x1A"};
-
-size_t LeadingSpace(std::string_view Text) {
-    for (std::string_view S : Spaces)
-        if (Text.starts_with(S)) return S.size();
-    return 0;
-}
-
-size_t TrailingSpace(std::string_view Text) {
-    for (std::string_view S : Spaces)
-        if (Text.ends_with(S)) return S.size();
-    return 0;
+bool IsSpace(char C) {
+    return C == ' ' || (C >= '\t' && C <= '\r') || C == '\x1A';
 }
 
 std::string_view TrimLeft(std::string_view Text) {
-    while (size_t N = LeadingSpace(Text))
-        Text.remove_prefix(N);
+    while (!Text.empty() && IsSpace(Text.front()))
+        Text.remove_prefix(1);
     return Text;
 }
 
 std::string_view TrimRight(std::string_view Text) {
-    while (size_t N = TrailingSpace(Text))
-        Text.remove_suffix(N);
+    while (!Text.empty() && IsSpace(Text.back()))
+        Text.remove_suffix(1);
     return Text;
 }
 

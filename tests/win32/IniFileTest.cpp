@@ -57,8 +57,8 @@ void WriteFile(const fs::path& Path, const std::string& Bytes) {
     std::ofstream(Path, std::ios::binary) << Bytes;
 }
 
-// The file's lines by content. A rewrite may turn LF into CRLF, and Wine drops blank lines
-// where Windows keeps them, so line ends and blank lines are left out.
+// The file's lines by content, line ends and blank lines left out; the settings module's
+// own tests check every byte.
 TLines ReadLines(const fs::path& Path) {
     std::ifstream In(Path, std::ios::binary);
     TLines Lines;
@@ -101,7 +101,7 @@ TEST(IniFileTest, WriteAddsAMissingKeySectionAndFile) {
     Keys.WriteInteger("Setting", "StayOnTop", 0);
     Keys.UpdateFile();
     const TLines Lines = ReadLines(Folder.Path("keys.ini"));
-    // Where a new key or section goes is the system's choice; that all lines are there is ours.
+    // A new key goes at the end of its section, a new section at the end of the file.
     EXPECT_EQ(Lines.size(), 7u);
     const auto Index = [&](const std::string& Line) {
         return std::find(Lines.begin(), Lines.end(), Line) - Lines.begin();
@@ -187,7 +187,7 @@ TEST(IniFileTest, NumbersAreWrittenInDecimalWithTheirSignAndReadBack) {
     }
 }
 
-// The profile functions read into a buffer of 2048 characters, ending zero included.
+// As the profile functions read into a buffer of 2048 characters, ending zero included.
 TEST(IniFileTest, ALongValueIsCutTo2047Characters) {
     TTempFolder Folder;
     std::string Long;

@@ -32,7 +32,7 @@ HOLD_PID=
 block() {
   case $1 in
     file) chmod 444 "$LIFE_INI" ;;
-    folder) chattr +i "$E2E_DIR" ;;
+    folder) chattr +i "$E2E_DIR" || fail "this file system cannot make a folder read-only" ;;
     locked)
       "$E2E_WINE" "$LIFE_DRIVER" hold "$(ini_windows_path)" 60 </dev/null >"$E2E_DIR/hold.out" 2>&1 &
       HOLD_PID=$!
@@ -45,11 +45,12 @@ block() {
 }
 unblock() {
   chmod 644 "$LIFE_INI"
-  chattr -i "$E2E_DIR"
+  chattr -i "$E2E_DIR" 2>/dev/null || true
   if [ -n "$HOLD_PID" ]; then kill "$HOLD_PID" 2>/dev/null; wait "$HOLD_PID" 2>/dev/null || true; fi
   HOLD_PID=
 }
-trap 'unblock 2>/dev/null; life_cleanup' EXIT
+# The script's status goes on to the harness's cleanup.
+trap 'status=$?; set +e; unblock 2>/dev/null; (exit $status); life_cleanup' EXIT
 
 for how in file folder locked; do
   printf '; mine\r\n[Form]\r\nLeft=150\r\nTop=170\r\n' >"$LIFE_INI"

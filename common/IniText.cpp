@@ -6,33 +6,21 @@
 
 namespace {
 
-// What the profile functions trim: the Unicode spaces and Ctrl+Z, an old end-of-file mark.
-constexpr std::string_view Spaces[] = {
-    " ",      "\t",     "\n",     "\v",     "\f",     "\r",     "\x1A",   "\u0085", "\u00A0",
-    "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007",
-    "\u2008", "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
-
-size_t LeadingSpace(std::string_view Text) {
-    for (std::string_view S : Spaces)
-        if (Text.starts_with(S)) return S.size();
-    return 0;
-}
-
-size_t TrailingSpace(std::string_view Text) {
-    for (std::string_view S : Spaces)
-        if (Text.ends_with(S)) return S.size();
-    return 0;
+// What the profile functions trim: ASCII white space and Ctrl+Z, an old end-of-file mark.
+// Other Unicode spaces (U+3000, U+00A0) are part of a name or value.
+bool IsSpace(char C) {
+    return C == ' ' || (C >= '\t' && C <= '\r') || C == '\x1A';
 }
 
 std::string_view TrimLeft(std::string_view Text) {
-    while (size_t N = LeadingSpace(Text))
-        Text.remove_prefix(N);
+    while (!Text.empty() && IsSpace(Text.front()))
+        Text.remove_prefix(1);
     return Text;
 }
 
 std::string_view TrimRight(std::string_view Text) {
-    while (size_t N = TrailingSpace(Text))
-        Text.remove_suffix(N);
+    while (!Text.empty() && IsSpace(Text.back()))
+        Text.remove_suffix(1);
     return Text;
 }
 
@@ -72,7 +60,7 @@ TParsedLine ParseLine(std::string_view Text) {
     if (Line.front() == '[') {
         const size_t Close = Line.rfind(']');
         if (Close != std::string_view::npos)
-            return {TLineKind::lkSection, Line.substr(1, Close - 1), {}};
+            return {TLineKind::lkSection, TrimRight(TrimLeft(Line.substr(1, Close - 1))), {}};
     }
     if (Line.front() == ';') return {TLineKind::lkComment, {}, {}};
     const size_t Equals = Line.find('=');
@@ -127,8 +115,7 @@ TIniText::TIniText(std::string_view Bytes, TAnsiCodec Ansi) : FAnsi(std::move(An
     Split(Bytes.substr(Found.BomSize));
 }
 
-// Lines end as the profile functions end them: at LF (with a CR before it), and after the
-// file's last LF also at a lone CR.
+// Lines end as the profile functions end them: at CR LF, LF or a lone CR.
 void TIniText::Split(std::string_view Body) {
     const size_t Width = IsUtf16(FEncoding) ? 2 : 1;
     const bool Big = FEncoding == TIniEncoding::ieUtf16BE;
@@ -139,12 +126,6 @@ void TIniText::Split(std::string_view Body) {
                        B = static_cast<uint8_t>(Body[2 * I + 1]);
         return Big ? (A << 8 | B) : (B << 8 | A);
     };
-    size_t LastLf = std::string_view::npos;
-    for (size_t I = Units; I-- > 0;)
-        if (Unit(I) == '\n') {
-            LastLf = I;
-            break;
-        }
     const bool ValidUtf8 = FEncoding != TIniEncoding::ieUtf8 || IsValidUtf8(Body);
     const auto AddLine = [&](size_t Begin, size_t End, size_t EolEnd, bool Last = false) {
         TLine Line{std::string(Body.substr(Begin * Width, (End - Begin) * Width)),
@@ -174,14 +155,11 @@ void TIniText::Split(std::string_view Body) {
     size_t Begin = 0;
     for (size_t I = 0; I < Units; ++I) {
         const uint32_t C = Unit(I);
-        if (C == '\n') {
-            const size_t End = I > Begin && Unit(I - 1) == '\r' ? I - 1 : I;
-            AddLine(Begin, End, I + 1);
-            Begin = I + 1;
-        } else if (C == '\r' && (LastLf == std::string_view::npos || I > LastLf)) {
-            AddLine(Begin, I, I + 1);
-            Begin = I + 1;
-        }
+        if (C != '\n' && C != '\r') continue;
+        const size_t End = I;
+        if (C == '\r' && I + 1 < Units && Unit(I + 1) == '\n') ++I;
+        AddLine(Begin, End, I + 1);
+        Begin = I + 1;
     }
     if (Begin < Units || Units * Width < Body.size()) AddLine(Begin, Units, Units, true);
 }

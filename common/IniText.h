@@ -4,8 +4,8 @@
 // them, so the files people already have read as before; a write changes only the line of
 // the key it writes, and every other byte goes back to the file as it came.
 //
-// Reading: a section is "[name]" (the name between the first "[" and the last "]", as it
-// stands); a key line is "name=value" with spaces trimmed around the name and the value,
+// Reading: a section is "[name]" (the name between the first "[" and the last "]", trimmed);
+// a key line is "name=value" with spaces trimmed around the name and the value,
 // and one enclosing pair of " or ' removed from the value. Names match without regard to
 // ASCII case. Only the first section of a name is read, and in it the first line of a key;
 // a line of that name without "=" hides the key (it reads as missing). Lines that start with

@@ -98,12 +98,15 @@ std::string Encode(const TForm& Form, const std::vector<TRawLine>& Lines) {
     return Out;
 }
 
-// The line ends of the three forms: CR LF, LF, and the two by turns.
-const std::u16string Crlf = u"\r\n", Lf = u"\n";
+// The line ends of the four forms: CR LF, LF, CR, and CR LF and LF by turns.
+const std::u16string Crlf = u"\r\n", Lf = u"\n", Cr = u"\r";
 std::vector<TRawLine> WithEnds(const std::vector<std::u16string>& Texts, int Style) {
     std::vector<TRawLine> Lines;
     for (size_t I = 0; I < Texts.size(); ++I)
-        Lines.push_back({Texts[I], Style == 0 ? Crlf : Style == 1 ? Lf : (I % 2 ? Lf : Crlf)});
+        Lines.push_back({Texts[I], Style == 0   ? Crlf
+                                   : Style == 1 ? Lf
+                                   : Style == 2 ? Cr
+                                                : (I % 2 ? Lf : Crlf)});
     return Lines;
 }
 
@@ -112,7 +115,7 @@ TEST(IniTextTest, EveryEncodingAndLineEndKeepsAllButOurKeysByteForByte) {
         u"; my notes 日本語",  u"[Form]",    u"Left=150",  u"  top =  170 ", u"", u"[Mine]",
         u"Note=kept 日本語 😀", u"Bare line", u"[Setting]", u"StayOnTop=1"};
     for (const TForm& Form : Forms) {
-        for (int Style = 0; Style < 3; ++Style) {
+        for (int Style = 0; Style < 4; ++Style) {
             const std::string Where = std::string(Form.Name) + " style " + std::to_string(Style);
             const std::vector<TRawLine> Lines = WithEnds(Before, Style);
             TIniText Ini(Encode(Form, Lines), FakeAnsi);
@@ -300,15 +303,16 @@ TEST(IniTextTest, SectionEntriesGiveEveryKeyLineWithItsLineNumber) {
                        "[Other]\rY=2\r",
                        {});
     const std::vector<TIniEntry> Entries = Ini.SectionEntries("HOLIDAYS");
-    ASSERT_EQ(Entries.size(), 2u);
-    EXPECT_EQ(Entries[0].Line, 3);
-    EXPECT_EQ(Entries[0].Key, "2026-12-29");
-    EXPECT_EQ(Entries[0].Value, "Closure");
-    EXPECT_EQ(Entries[1].Line, 7);
-    EXPECT_EQ(Entries[1].Key, "2026-12-29");
-    EXPECT_EQ(Entries[1].Value, "\"Again\" \r2026-12-30=x");
+    ASSERT_EQ(Entries.size(), 3u);
+    const TIniEntry Expected[] = {
+        {3, "2026-12-29", "Closure"}, {7, "2026-12-29", "Again"}, {8, "2026-12-30", "x"}};
+    for (size_t I = 0; I < 3; ++I) {
+        EXPECT_EQ(Entries[I].Line, Expected[I].Line) << I;
+        EXPECT_EQ(Entries[I].Key, Expected[I].Key) << I;
+        EXPECT_EQ(Entries[I].Value, Expected[I].Value) << I;
+    }
     ASSERT_EQ(Ini.SectionEntries("Other").size(), 1u);
-    EXPECT_EQ(Ini.SectionEntries("Other")[0].Line, 11);
+    EXPECT_EQ(Ini.SectionEntries("Other")[0].Line, 12);
     EXPECT_TRUE(Ini.HasSection("other"));
     EXPECT_FALSE(Ini.HasSection("Form"));
     EXPECT_TRUE(Ini.SectionEntries("Form").empty());

@@ -96,9 +96,8 @@ write_ini() {
   printf '%s\r\n' "$@" >"$LIFE_INI"
 }
 
-# expect_ini WHAT LINE...: the settings file holds these lines, in this order. Wine rewrites
-# the whole file on each write, with CRLF and without blank lines, so the lines' contents
-# are compared.
+# expect_ini WHAT LINE...: the settings file holds these lines, in this order, compared by
+# their contents (test_settings_encoding.sh compares bytes).
 expect_ini() {
   local actual=missing
   [ -f "$LIFE_INI" ] && actual=$(tr -d '\r' <"$LIFE_INI" | sed '/^$/d')

@@ -6,6 +6,8 @@
 #include "common/IniFile.h"
 #include "ui/win32/Application.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* HolidaysSection = "Holidays";
@@ -20,8 +22,8 @@ bool SameEntries(const std::vector<TIniEntry>& A, const std::vector<TIniEntry>& 
 
 } // namespace
 
-// Any change in the folder calls this, ours at close included; a section read as before
-// changes nothing on the screen.
+// Any change in the folder calls this, another file's included; a section that reads as
+// before changes nothing on the screen and tells nothing.
 void TVelmoForm::ReadUserHolidays() {
     std::vector<TIniEntry> Entries = TIniFile(SettingsFile).ReadSectionEntries(HolidaysSection);
     if (UserHolidaysRead && SameEntries(Entries, UserHolidayEntries)) return;

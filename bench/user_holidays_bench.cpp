@@ -3,6 +3,7 @@
 // window makes it (both tables set to the month, then every day asked, as a paint asks)
 // with no lines, with 10,000 lines spread over the years, and with 10,000 in one year.
 
+#include "bench/HolidayLines.h"
 #include "common/Date.h"
 #include "common/IniFile.h"
 #include "holiday/DaysOff.h"
@@ -19,38 +20,6 @@
 
 namespace {
 
-std::string Day(int Y, int M, int D) {
-    return (Y ? std::to_string(Y) + "/" : std::string()) + std::to_string(M) + "/" +
-           std::to_string(D);
-}
-
-// 10,000 lines of every form: days and ranges of every year, days and short ranges of
-// 1970 to 2035 (or of 2026 alone), and a few unreadable lines.
-std::string Section(bool OneYear) {
-    std::mt19937 Random(17);
-    const auto Pick = [&](int Low, int High) {
-        return std::uniform_int_distribution<int>(Low, High)(Random);
-    };
-    std::string Text = "[Setting]\r\nStayOnTop=0\r\n[Holidays]\r\n";
-    for (int I = 0; I < 10000; ++I) {
-        const int Y = OneYear ? 2026 : Pick(1970, 2035), M = Pick(1, 12);
-        const int D = Pick(1, DaysInMonth(Y, M) - 3);
-        std::string Key;
-        if (I % 10 == 0)
-            Key = Day(0, M, D);
-        else if (I % 50 == 1)
-            Key = Day(0, M, D) + "-" + Day(0, M, D + 3);
-        else if (I % 20 == 2)
-            Key = Day(Y, M, D) + "-" + Day(Y, M, D + 2);
-        else if (I % 1000 == 3)
-            Key = "99/99";
-        else
-            Key = Day(Y, M, D);
-        Text += Key + "=休み" + std::to_string(I) + "\r\n";
-    }
-    return Text;
-}
-
 std::string WriteFile(const std::string& Text) {
     const auto Path = std::filesystem::temp_directory_path() / "velmo-bench-holidays.ini";
     std::ofstream(Path, std::ios::binary) << Text;
@@ -60,7 +29,7 @@ std::string WriteFile(const std::string& Text) {
 // One iteration: the file read whole, its section's lines taken out, the lines turned into
 // days. The figure is milliseconds for the 10,000 lines.
 void BM_Read10000Lines(benchmark::State& State) {
-    const std::string Path = WriteFile(Section(false));
+    const std::string Path = WriteFile(HolidayLines(false));
     TUserHolidays Own;
     for (auto _ : State) {
         Own.Read(TIniFile(Path).ReadSectionEntries("Holidays"));
@@ -72,13 +41,13 @@ BENCHMARK(BM_Read10000Lines)->Unit(benchmark::kMillisecond);
 
 // The two halves of that: the file's section read into lines, and the lines into days.
 void BM_Read10000Lines_FileOnly(benchmark::State& State) {
-    const std::string Path = WriteFile(Section(false));
+    const std::string Path = WriteFile(HolidayLines(false));
     for (auto _ : State)
         benchmark::DoNotOptimize(TIniFile(Path).ReadSectionEntries("Holidays"));
     std::filesystem::remove(Path);
 }
 void BM_Read10000Lines_DaysOnly(benchmark::State& State) {
-    const std::string Path = WriteFile(Section(false));
+    const std::string Path = WriteFile(HolidayLines(false));
     const auto Entries = TIniFile(Path).ReadSectionEntries("Holidays");
     std::filesystem::remove(Path);
     TUserHolidays Own;
@@ -115,13 +84,13 @@ void BM_MonthChange_NoLines(benchmark::State& State) {
     MonthChange(State, "");
 }
 void BM_MonthChange_10000LinesOverTheYears(benchmark::State& State) {
-    MonthChange(State, Section(false));
+    MonthChange(State, HolidayLines(false));
 }
 void BM_MonthChange_NoLines_2026(benchmark::State& State) {
     MonthChange(State, "", 2026, 2026);
 }
 void BM_MonthChange_10000LinesIn2026_2026(benchmark::State& State) {
-    MonthChange(State, Section(true), 2026, 2026);
+    MonthChange(State, HolidayLines(true), 2026, 2026);
 }
 BENCHMARK(BM_MonthChange_NoLines);
 BENCHMARK(BM_MonthChange_10000LinesOverTheYears);

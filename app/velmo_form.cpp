@@ -2,6 +2,7 @@
 
 #include "app/CalendarLook.h"
 #include "calendar/CellDescription.h"
+#include "holiday/DaysOff.h"
 
 #include "ui/win32/Application.h"
 #include "ui/win32/Utf.h"
@@ -58,6 +59,12 @@ TVelmoForm::TVelmoForm()
     };
     SettingsFile = DefaultSettingsFile();
     NearestWorkArea = SystemWorkArea;
+    OpenInEditor = [](const std::string& Path) {
+        ShellExecuteW(nullptr, L"open", Widen(Path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    };
+    ShowNotice = [this](const std::string& Title, const std::string& Text) {
+        ShowTrayBalloon(Title, Text);
+    };
 
     Panel_Form.Name = "Panel_Form";
     Panel_Form.BevelOuter = bvRaised;
@@ -149,6 +156,8 @@ void TVelmoForm::BuildActions() {
          &TVelmoForm::Action_IntoDisplayExecute, nullptr},
         {&Action_CurrentLaw, "Action_CurrentLaw", "Option", "現行の祝日法で表示(&L)", "",
          &TVelmoForm::Action_CurrentLawExecute, nullptr},
+        {&Action_EditHolidays, "Action_EditHolidays", "Option", "休日の設定を開く(&E)", "",
+         &TVelmoForm::Action_EditHolidaysExecute, nullptr},
         {&Action_StartOfWeek, "Action_StartOfWeek", "Option", "月曜日から始める(&W)", "",
          &TVelmoForm::Action_StartOfWeekExecute, nullptr},
     };
@@ -179,6 +188,7 @@ void TVelmoForm::BuildMenu() {
         {"PM_StayOnTop", &Action_StayOnTop},
         {"PM_IntoDisplay", &Action_IntoDisplay},
         {"PM_CurrentLaw", &Action_CurrentLaw},
+        {"PM_EditHolidays", &Action_EditHolidays},
         {"PM_StartOfWeek", &Action_StartOfWeek},
         {"PM_SetDate", &Action_SetDate},
         {"N3", nullptr},
@@ -203,10 +213,11 @@ void TVelmoForm::SetUpCalendar() {
     Calendar.OnKeyDown = [this](TObject* S, TKey& Key, TShiftState Shift) {
         CalendarKeyDown(S, Key, Shift);
     };
-    // A screen reader hears each day with its holiday from the window's table.
+    // A screen reader hears each day with its holiday and the user's own day off.
     CalendarWindow.OnCellName = [this](int ACol, int ARow) {
-        return DescribeCell(Calendar, ACol, ARow,
-                            [this](int Day) { return Holiday ? Holiday->HolidayName(Day) : ""; });
+        return DescribeCell(Calendar, ACol, ARow, [this](int Day) {
+            return Holiday ? DayOffName(*Holiday, UserHolidays, Day) : "";
+        });
     };
 }
 
@@ -246,11 +257,17 @@ void TVelmoForm::FormCreate(TObject*) {
     MainPopup.Owner = Handle();
     FollowSystemLook();
     AddTrayIcon();
+    ReadUserHolidays(); // after the icon, which tells of unreadable lines
     UpdateHeader();
     ArmMidnightTimer();
+    // Edits of the user's days show without a restart; the folder is watched, since an
+    // editor may save by replacing the file.
+    SettingsWatch.Start(SettingsFile.substr(0, SettingsFile.find_last_of("\\/") + 1),
+                        [this] { ReadUserHolidays(); });
 }
 
 void TVelmoForm::FormClose(TObject*) {
+    SettingsWatch.Stop();
     DeleteTrayIcon();
     Holiday.reset();
     SaveSettings();
@@ -262,8 +279,9 @@ void TVelmoForm::FormShow(TObject*) {
 
 void TVelmoForm::CalendarChange(TObject*) {
     if (Holiday) Holiday->SetMonth(Calendar.Year(), Calendar.Month());
+    UserHolidays.SetMonth(Calendar.Year(), Calendar.Month());
 }
 
 void TVelmoForm::CalendarCheckHoliday(bool& IsHoliday, int, int, int ADay) {
-    IsHoliday = Holiday && Holiday->IsHoliday(ADay);
+    IsHoliday = Holiday && IsDayOff(*Holiday, UserHolidays, ADay);
 }

@@ -7,8 +7,11 @@
 
 #include "app/CalendarLook.h"
 #include "calendar/GridCalendar.h"
+#include "common/IniText.h"
 #include "holiday/JpnHoliday.h"
+#include "holiday/UserHolidays.h"
 #include "ui/Hints.h"
+#include "ui/win32/FolderWatch.h"
 #include "ui/win32/Form.h"
 #include "ui/win32/GridWindow.h"
 #include "ui/win32/Handles.h"
@@ -19,7 +22,9 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 struct TIconTraits {
     static bool IsValid(HICON Icon) { return Icon != nullptr; }
@@ -62,6 +67,7 @@ public:
     TBevel Bevel1;
     TAction Action_CurrentLaw;
     TAction Action_StartOfWeek;
+    TAction Action_EditHolidays;
 
     void Action_AboutExecute(TObject* Sender);
     void Action_CloseExecute(TObject* Sender);
@@ -87,6 +93,7 @@ public:
     void Action_CurrentLawExecute(TObject* Sender);
     void Action_StartOfWeekExecute(TObject* Sender);
     void CalendarKeyDown(TObject* Sender, TKey& Key, TShiftState Shift);
+    void Action_EditHolidaysExecute(TObject* Sender);
     void WMTrayIcon(LPARAM LParam);
 
     // The icon's callback message.
@@ -99,6 +106,10 @@ public:
     // The work area of the monitor nearest to a rectangle on the screen; tests stand other
     // monitors in here before the window is created.
     std::function<TRect(const TRect& Screen)> NearestWorkArea;
+    // Opens a file (full path, UTF-8) in the user's editor for its kind: the shell's "open".
+    std::function<void(const std::string& Path)> OpenInEditor;
+    // Shows a notice from the notification icon: a balloon with a title and a text.
+    std::function<void(const std::string& Title, const std::string& Text)> ShowNotice;
 
 private:
     void BuildActions();
@@ -118,6 +129,9 @@ private:
     bool FormMessage(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result);
     void ArmMidnightTimer();
     void FollowSystemLook();
+    void ReadUserHolidays();
+    void TellUnreadableLines();
+    void ShowTrayBalloon(const std::string& Title, const std::string& Text);
 
     NOTIFYICONDATAW TrayIconData{};
     TOwnedHandle<HICON, TIconTraits> TrayIcon;
@@ -125,4 +139,11 @@ private:
     UINT TaskbarCreated = 0;
     std::unique_ptr<TJpnHoliday> Holiday;
     TLook FLook = lkLight;
+    // The user's own days off from [Holidays], read again whenever the settings' folder
+    // changes; the unreadable lines already told in this run, by their text.
+    TUserHolidays UserHolidays;
+    std::vector<TIniEntry> UserHolidayEntries; // as last read
+    bool UserHolidaysRead = false;
+    TFolderWatch SettingsWatch;
+    std::set<std::string> ToldUnreadable;
 };

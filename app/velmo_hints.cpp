@@ -1,6 +1,7 @@
 // Holiday names as hints over the grid's cells.
 
 #include "app/velmo_form.h"
+#include "holiday/DaysOff.h"
 
 void TVelmoForm::AppShowHint(std::string& HintStr, bool& CanShow, THintInfo& HintInfo) {
     if (HintInfo.HintControl != &Calendar) return;
@@ -11,7 +12,7 @@ void TVelmoForm::AppShowHint(std::string& HintStr, bool& CanShow, THintInfo& Hin
         CanShow = false;
         return;
     }
-    HintStr = Holiday->HolidayName(std::stoi(Text));
+    HintStr = DayOffName(*Holiday, UserHolidays, std::stoi(Text));
     Calendar.GetCellRect(Col, Row, HintInfo.CursorRect);
     if (HintStr.empty()) CanShow = false;
 }

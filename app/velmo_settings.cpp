@@ -1,7 +1,7 @@
 // The window's position and its options, kept in "velmo.ini" beside the exe.
 
 #include "app/velmo_form.h"
-#include "ui/win32/IniFile.h"
+#include "common/IniFile.h"
 
 // Runs before the window is made: the place, the z-order and the correction into the
 // screen are the form's, and the window is made with them.
@@ -22,7 +22,7 @@ void TVelmoForm::LoadSettings() {
     if (Action_IntoDisplay.Checked) KeepOnScreen();
 }
 
-// A failed write throws: the keys after it are not written.
+// The keys go to the file together: a failed write throws and leaves the file as it was.
 void TVelmoForm::SaveSettings() {
     TIniFile Ini(SettingsFile);
     Ini.WriteInteger("Form", "Left", Left());
@@ -31,4 +31,5 @@ void TVelmoForm::SaveSettings() {
     Ini.WriteString("Setting", "IntoDisplay", Action_IntoDisplay.Checked ? "1" : "0");
     Ini.WriteString("Setting", "CurrentLaw", Action_CurrentLaw.Checked ? "1" : "0");
     Ini.WriteString("Setting", "StartOfWeek", Action_StartOfWeek.Checked ? "1" : "0");
+    Ini.UpdateFile();
 }

@@ -112,3 +112,20 @@ bool TVelmoForm::FormMessage(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Re
     }
     return false;
 }
+
+// A balloon from the icon; the icon's own record stays in its first form, so the balloon
+// goes in one of the second.
+void TVelmoForm::ShowTrayBalloon(const std::string& Title, const std::string& Text) {
+    if (!TrayIconAdded) return;
+    NOTIFYICONDATAW Data{};
+    Data.cbSize = NOTIFYICONDATAW_V2_SIZE;
+    Data.hWnd = Handle();
+    Data.uID = 0;
+    Data.uFlags = NIF_INFO;
+    Data.dwInfoFlags = NIIF_WARNING;
+    const std::wstring WideText = Widen(Text).substr(0, std::size(Data.szInfo) - 1);
+    const std::wstring WideTitle = Widen(Title).substr(0, std::size(Data.szInfoTitle) - 1);
+    std::copy(WideText.begin(), WideText.end(), Data.szInfo);
+    std::copy(WideTitle.begin(), WideTitle.end(), Data.szInfoTitle);
+    Shell_NotifyIconW(NIM_MODIFY, &Data);
+}

@@ -333,6 +333,36 @@ int CmdCurrentDay(const TArgs& Args) {
     return Held ? 0 : 1;
 }
 
+// names [--wait MS] [--until TEXT]: what a screen reader reads for each day of the month
+// shown, one a line, from the calendar's table in its process; waits until a name holds TEXT.
+int CmdNames(const TArgs& Args) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const TAccessibleClient Client;
+    const std::string Until = Utf8(Option(Args, L"--until"));
+    std::string Names;
+    const bool Held = WaitFor(WaitOption(Args), [&] {
+        Names.clear();
+        const HWND W = Velmo();
+        TReference<IAccessible> Root(W ? Client.Window(W) : nullptr);
+        IDispatch* Dispatch = nullptr;
+        if (!Root || Root->get_accChild(TAccessibleClient::Child(7), &Dispatch) != S_OK ||
+            !Dispatch)
+            return false;
+        IAccessible* Found = nullptr;
+        Dispatch->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&Found));
+        Dispatch->Release();
+        TReference<IAccessible> Table(Found);
+        LONG Count = 0;
+        if (!Table || Table->get_accChildCount(&Count) != S_OK) return false;
+        for (long Id = 8; Id <= Count; ++Id) // after the seven day names
+            Names += Client.Name(Table.Get(), Id) + "\n";
+        return Until.empty() || Names.find(Until) != std::string::npos;
+    });
+    if (!Names.empty()) Names.pop_back();
+    Print(Names);
+    return Held ? 0 : 1;
+}
+
 // close: asks the calendar window to close, as the system would.
 int CmdClose(const TArgs&) {
     const HWND W = Velmo();
@@ -389,6 +419,7 @@ int main() {
         {L"menu", CmdMenu},
         {L"menu-gone", CmdMenuGone},
         {L"hint", CmdHint},
+        {L"names", CmdNames},
         {L"close", CmdClose},
         {L"current-day", CmdCurrentDay},
         {L"keys", CmdKeys},

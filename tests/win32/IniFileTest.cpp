@@ -1,4 +1,8 @@
-#include "ui/win32/IniFile.h"
+#include "common/IniFile.h"
+
+#include "common/IniStore.h"
+#include "tests/unit/IniProfileCases.h"
+#include "ui/win32/Utf.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -7,6 +11,8 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,8 +57,8 @@ void WriteFile(const fs::path& Path, const std::string& Bytes) {
     std::ofstream(Path, std::ios::binary) << Bytes;
 }
 
-// The file's lines by content. A rewrite may turn LF into CRLF, and Wine drops blank lines
-// where Windows keeps them, so line ends and blank lines are left out.
+// The file's lines by content, line ends and blank lines left out; the settings module's
+// own tests check every byte.
 TLines ReadLines(const fs::path& Path) {
     std::ifstream In(Path, std::ios::binary);
     TLines Lines;
@@ -80,6 +86,7 @@ TEST(IniFileTest, WriteReplacesTheKeyInPlaceAndKeepsEveryOtherLine) {
     TIniFile Ini(Folder.Utf8("velmo.ini"));
     Ini.WriteInteger("Form", "Left", -35);
     Ini.WriteString("Setting", "StayOnTop", "1");
+    Ini.UpdateFile();
     EXPECT_EQ(
         ReadLines(Folder.Path("velmo.ini")),
         (TLines{"; kept by the user", "[Form]", "Left=-35", "Mine=keep me", "Top=20", "[Notes]",
@@ -92,8 +99,9 @@ TEST(IniFileTest, WriteAddsAMissingKeySectionAndFile) {
     TIniFile Keys(Folder.Utf8("keys.ini"));
     Keys.WriteInteger("Form", "Top", 276);
     Keys.WriteInteger("Setting", "StayOnTop", 0);
+    Keys.UpdateFile();
     const TLines Lines = ReadLines(Folder.Path("keys.ini"));
-    // Where a new key or section goes is the system's choice; that all lines are there is ours.
+    // A new key goes at the end of its section, a new section at the end of the file.
     EXPECT_EQ(Lines.size(), 7u);
     const auto Index = [&](const std::string& Line) {
         return std::find(Lines.begin(), Lines.end(), Line) - Lines.begin();
@@ -111,6 +119,7 @@ TEST(IniFileTest, WriteAddsAMissingKeySectionAndFile) {
     Fresh.WriteInteger("Form", "Top", 276);
     Fresh.WriteString("Setting", "StayOnTop", "0");
     Fresh.WriteString("Setting", "IntoDisplay", "0");
+    Fresh.UpdateFile();
     EXPECT_EQ(
         ReadLines(Folder.Path("fresh.ini")),
         (TLines{"[Form]", "Left=404", "Top=276", "[Setting]", "StayOnTop=0", "IntoDisplay=0"}));
@@ -170,6 +179,7 @@ TEST(IniFileTest, NumbersAreWrittenInDecimalWithTheirSignAndReadBack) {
         {-35, "-35"}, {0, "0"}, {1920, "1920"}, {INT_MIN, "-2147483648"}, {INT_MAX, "2147483647"}};
     for (const auto& C : Cases) {
         Ini.WriteInteger("Form", "Left", C.Value);
+        Ini.UpdateFile();
         EXPECT_EQ(Ini.ReadString("Form", "Left", ""), C.Text);
         EXPECT_EQ(Ini.ReadInteger("Form", "Left", 12345), C.Value);
         EXPECT_EQ(ReadLines(Folder.Path("velmo.ini")),
@@ -177,7 +187,7 @@ TEST(IniFileTest, NumbersAreWrittenInDecimalWithTheirSignAndReadBack) {
     }
 }
 
-// The profile functions read into a buffer of 2048 characters, ending zero included.
+// As the profile functions read into a buffer of 2048 characters, ending zero included.
 TEST(IniFileTest, ALongValueIsCutTo2047Characters) {
     TTempFolder Folder;
     std::string Long;
@@ -188,29 +198,125 @@ TEST(IniFileTest, ALongValueIsCutTo2047Characters) {
     EXPECT_EQ(Ini.ReadString("Form", "Long", ""), Long.substr(0, 2047));
     EXPECT_EQ(Ini.ReadInteger("Form", "After", 0), 1);
     WriteFile(Folder.Path("velmo.ini"), "[Form]\nLong=" + std::string(5000, '7') + "\n");
-    EXPECT_EQ(Ini.ReadInteger("Form", "Long", -5), -5);
+    EXPECT_EQ(TIniFile(Folder.Utf8("velmo.ini")).ReadInteger("Form", "Long", -5), -5);
 }
 
-// As root a read-only mode does not stop a write; a folder that does not exist does, and so
-// does a directory where the file should be.
-TEST(IniFileTest, AFailedWriteThrowsWithThePathAndWritesNothing) {
-    TTempFolder Folder;
-    fs::create_directory(Folder.Path("velmo.ini"));
-    const std::string Blocked[] = {Folder.Utf8("velmo.ini"), Folder.Utf8("absent/velmo.ini")};
-    for (const std::string& Path : Blocked) {
-        TIniFile Ini(Path);
+// Every way a write can be refused: the error names the file, the file stays as it was with
+// none of the keys in it, and no new file is left beside it.
+TEST(IniFileTest, AFailedWriteThrowsWithThePathAndLeavesTheFileAsItWas) {
+    const std::string Old = "; mine\r\n[Form]\r\nLeft=1\r\n";
+    const struct {
+        const char* What;
+        std::function<void(const fs::path& Ini)> Block;
+    } Cases[] = {
+        {"a directory named velmo.ini", [](const fs::path& Ini) { fs::create_directory(Ini); }},
+        {"a read-only file",
+         [&](const fs::path& Ini) {
+             WriteFile(Ini, Old);
+             SetFileAttributesW(Ini.c_str(), FILE_ATTRIBUTE_READONLY);
+         }},
+        {"a full disk",
+         [&](const fs::path& Ini) {
+             WriteFile(Ini, Old);
+             SetIniWriteFault(
+                 [](TIniWriteStep Step, int) { return Step != TIniWriteStep::iwWrite; });
+         }},
+        {"a folder that does not exist", [](const fs::path&) {}},
+    };
+    for (const auto& C : Cases) {
+        TTempFolder Folder;
+        const fs::path Ini = C.What == std::string("a folder that does not exist")
+                                 ? Folder.Path("absent/velmo.ini")
+                                 : Folder.Path("velmo.ini");
+        C.Block(Ini);
+        const std::u8string Name = Ini.u8string();
+        const std::string Path(Name.begin(), Name.end());
+        TIniFile File(Path);
+        File.WriteInteger("Form", "Left", 10);
+        File.WriteString("Setting", "StayOnTop", "1");
         try {
-            Ini.WriteInteger("Form", "Left", 10);
-            ADD_FAILURE() << "no error for " << Path;
+            File.UpdateFile();
+            ADD_FAILURE() << "no error with " << C.What;
         } catch (const EIniFileError& E) {
-            EXPECT_EQ(std::string(E.what()), Path + " に書き込めません");
+            EXPECT_EQ(std::string(E.what()), Path + " に書き込めません") << C.What;
         }
-        EXPECT_THROW(Ini.WriteString("Setting", "StayOnTop", "1"), EIniFileError);
-        EXPECT_EQ(Ini.ReadInteger("Form", "Left", -7), -7) << Path;
+        SetIniWriteFault({});
+        if (fs::is_regular_file(Ini)) {
+            std::stringstream Text;
+            Text << std::ifstream(Ini, std::ios::binary).rdbuf();
+            EXPECT_EQ(Text.str(), Old) << C.What;
+            SetFileAttributesW(Ini.c_str(), FILE_ATTRIBUTE_NORMAL);
+        } else if (fs::is_directory(Ini)) {
+            EXPECT_TRUE(fs::is_empty(Ini)) << C.What;
+        } else {
+            EXPECT_FALSE(fs::exists(Ini.parent_path())) << C.What;
+        }
+        EXPECT_FALSE(fs::exists(IniTempName(Path))) << C.What;
     }
-    EXPECT_TRUE(fs::is_directory(Folder.Path("velmo.ini")));
-    EXPECT_TRUE(fs::is_empty(Folder.Path("velmo.ini")));
-    EXPECT_FALSE(fs::exists(Folder.Path("absent")));
+}
+
+// Another program holds the file open without sharing it: the calendar cannot read it, so
+// it does not know what the file holds, and it replaces nothing.
+TEST(IniFileTest, AFileLockedByAnotherProgramIsNotWritten) {
+    TTempFolder Folder;
+    WriteFile(Folder.Path("velmo.ini"), "[Form]\r\nLeft=1\r\n");
+    const HANDLE Lock = CreateFileW(Folder.Path("velmo.ini").c_str(), GENERIC_READ | GENERIC_WRITE,
+                                    0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(Lock, INVALID_HANDLE_VALUE);
+    TIniFile File(Folder.Utf8("velmo.ini"));
+    EXPECT_EQ(File.ReadInteger("Form", "Left", 404), 404);
+    File.WriteInteger("Form", "Left", 10);
+    EXPECT_THROW(File.UpdateFile(), EIniFileError);
+    CloseHandle(Lock);
+    EXPECT_EQ(ReadLines(Folder.Path("velmo.ini")), (TLines{"[Form]", "Left=1"}));
+    EXPECT_FALSE(fs::exists(Folder.Path("velmo.ini.new")));
+
+    // Held with only deleting shared: the file could be replaced, but what it holds is not
+    // known, so it is not.
+    const HANDLE Deleter =
+        CreateFileW(Folder.Path("velmo.ini").c_str(), GENERIC_READ, FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(Deleter, INVALID_HANDLE_VALUE);
+    TIniFile Unread(Folder.Utf8("velmo.ini"));
+    Unread.WriteInteger("Form", "Left", 10);
+    EXPECT_THROW(Unread.UpdateFile(), EIniFileError);
+    CloseHandle(Deleter);
+    EXPECT_EQ(ReadLines(Folder.Path("velmo.ini")), (TLines{"[Form]", "Left=1"}));
+
+    // Held with reading shared: read, but the replace is refused.
+    const HANDLE Reader =
+        CreateFileW(Folder.Path("velmo.ini").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(Reader, INVALID_HANDLE_VALUE);
+    TIniFile Shared(Folder.Utf8("velmo.ini"));
+    EXPECT_EQ(Shared.ReadInteger("Form", "Left", 404), 1);
+    Shared.WriteInteger("Form", "Left", 10);
+    EXPECT_THROW(Shared.UpdateFile(), EIniFileError);
+    CloseHandle(Reader);
+    EXPECT_EQ(ReadLines(Folder.Path("velmo.ini")), (TLines{"[Form]", "Left=1"}));
+    EXPECT_FALSE(fs::exists(Folder.Path("velmo.ini.new")));
+}
+
+// What the system's profile functions read from files people write by hand; our own reader
+// is held to the same table in the settings module's tests.
+TEST(IniFileTest, TheProfileFunctionsReadTheTableAsItSays) {
+    TTempFolder Folder;
+    int Number = 0;
+    for (const TIniProfileCase& C : IniProfileCases) {
+        // A file of its own for each row: the system may keep a file it read in a cache.
+        const fs::path Ini = Folder.Path("profile" + std::to_string(++Number) + ".ini");
+        // UTF-16 with its mark, so the system reads it as Unicode whatever its code page.
+        const std::wstring Text = L"\uFEFF" + Widen(C.File);
+        std::ofstream(Ini, std::ios::binary)
+            .write(reinterpret_cast<const char*>(Text.data()),
+                   static_cast<std::streamsize>(Text.size() * sizeof(wchar_t)));
+        wchar_t Buffer[2048];
+        const DWORD Length =
+            GetPrivateProfileStringW(Widen(C.Section).c_str(), Widen(C.Key).c_str(), L"(default)",
+                                     Buffer, 2048, Ini.c_str());
+        EXPECT_EQ(Narrow({Buffer, Length}), std::string(C.Value.value_or("(default)")))
+            << '"' << std::string(C.File) << "\" " << C.Section << "/" << C.Key;
+    }
 }
 
 } // namespace

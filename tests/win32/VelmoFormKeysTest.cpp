@@ -265,7 +265,7 @@ TEST_F(VelmoFormKeysTest, AMondayStartIsAnOptionKeptInTheFile) {
                                    [](const TMenuItem& I) { return I.Name == "PM_StartOfWeek"; });
     ASSERT_NE(Item, Items.end());
     EXPECT_EQ(Item->Action, &F.Action_StartOfWeek);
-    EXPECT_EQ(std::prev(Item)->Name, "PM_CurrentLaw");
+    EXPECT_EQ(std::prev(Item)->Name, "PM_EditHolidays");
     EXPECT_EQ(F.Action_StartOfWeek.Caption, "月曜日から始める(&W)");
     EXPECT_EQ(F.Action_StartOfWeek.Category, "Option");
     F.Show();

@@ -183,7 +183,8 @@ TEST_F(VelmoFormTest, TodaysLawIsAnOptionKeptInTheFile) {
     ASSERT_NE(Item, Items.end());
     EXPECT_EQ(Item->Action, &F.Action_CurrentLaw);
     EXPECT_EQ(std::prev(Item)->Name, "PM_IntoDisplay");
-    EXPECT_EQ(std::next(Item)->Name, "PM_StartOfWeek");
+    EXPECT_EQ(std::next(Item)->Name, "PM_EditHolidays"); // the user's days, then the clock
+    EXPECT_EQ(std::next(Item, 2)->Name, "PM_StartOfWeek");
     EXPECT_EQ(F.Action_CurrentLaw.Caption, "現行の祝日法で表示(&L)");
     EXPECT_EQ(F.Action_CurrentLaw.Category, "Option");
     EXPECT_EQ(F.Action_CurrentLaw.Hint, "");

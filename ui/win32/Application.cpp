@@ -54,8 +54,34 @@ int TApplication::Run() {
             DispatchMessageW(&Msg);
         }
         Idle();
-        WaitMessage();
+        // Input already in the queue counts too, so nothing posted by Idle waits here.
+        const DWORD Count = static_cast<DWORD>(FWaitHandles.size());
+        const DWORD Woken = MsgWaitForMultipleObjectsEx(Count, FWaitHandles.data(), INFINITE,
+                                                        QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        if (Woken >= WAIT_OBJECT_0 && Woken < WAIT_OBJECT_0 + Count) {
+            // A copy: the handler may add or remove handles.
+            const std::function<void()> OnSignal = FOnSignals[Woken - WAIT_OBJECT_0];
+            try {
+                OnSignal();
+            } catch (...) {
+                HandleException();
+            }
+        }
     }
+}
+
+void TApplication::AddWaitHandle(HANDLE Handle, std::function<void()> OnSignal) {
+    FWaitHandles.push_back(Handle);
+    FOnSignals.push_back(std::move(OnSignal));
+}
+
+void TApplication::RemoveWaitHandle(HANDLE Handle) {
+    for (size_t I = 0; I < FWaitHandles.size(); ++I)
+        if (FWaitHandles[I] == Handle) {
+            FWaitHandles.erase(FWaitHandles.begin() + static_cast<ptrdiff_t>(I));
+            FOnSignals.erase(FOnSignals.begin() + static_cast<ptrdiff_t>(I));
+            return;
+        }
 }
 
 // When the queue runs dry the actions refresh their states, as long as the main form can

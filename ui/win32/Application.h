@@ -9,6 +9,7 @@
 #include "ui/win32/Window.h"
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,12 @@ public:
     void HandleException();
     int MessageBox(const std::string& Text, const std::string& Caption, UINT Flags);
 
+    // The loop also waits on these kernel objects and runs OnSignal on the window thread
+    // when one is signalled; nothing is polled. The caller keeps the handle open until it
+    // removes it.
+    void AddWaitHandle(HANDLE Handle, std::function<void()> OnSignal);
+    void RemoveWaitHandle(HANDLE Handle);
+
     // Runs every action's OnUpdate, also those of a menu about to open.
     void UpdateActions();
     void AddActionList(TActionList* List) { FActionLists.push_back(List); }
@@ -64,6 +71,8 @@ private:
     std::string FTitle;
     TForm* FMainForm = nullptr;
     std::vector<TActionList*> FActionLists;
+    std::vector<HANDLE> FWaitHandles;
+    std::vector<std::function<void()>> FOnSignals; // one for each wait handle
     THintMachine FHints{*this};
     std::unique_ptr<THintWindow> FHintWindow;
     bool FShowingError = false;

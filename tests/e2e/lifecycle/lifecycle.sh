@@ -96,9 +96,8 @@ write_ini() {
   printf '%s\r\n' "$@" >"$LIFE_INI"
 }
 
-# expect_ini WHAT LINE...: the settings file holds these lines, in this order. Wine rewrites
-# the whole file on each write, with CRLF and without blank lines, so the lines' contents
-# are compared.
+# expect_ini WHAT LINE...: the settings file holds these lines, in this order, compared by
+# their contents (test_settings_encoding.sh compares bytes).
 expect_ini() {
   local actual=missing
   [ -f "$LIFE_INI" ] && actual=$(tr -d '\r' <"$LIFE_INI" | sed '/^$/d')
@@ -108,4 +107,17 @@ expect_ini() {
 # The settings file's full path as the calendar sees it.
 ini_windows_path() {
   "$E2E_WINE" winepath -w "$LIFE_INI" </dev/null 2>/dev/null | tr -d '\r'
+}
+
+# Waits until a day's cell of the month shown has that ink on the window's face (the
+# caller reads $face from the driver's syscolor).
+expect_ink() { # expect_ink WHAT YEAR MONTH DAY INK
+  local col row seen i
+  read -r col row <<<"$(day_cell "$2" "$3" "$4")"
+  for ((i = 0; i < 50; i++)); do
+    seen=$(drv cells | sed -n "$((row + 1))p" | cut -d' ' -f$((col + 1)))
+    [ "$seen" == "$face/$5" ] && return 0
+    sleep 0.1
+  done
+  fail "$1: $2-$3-$4 is $seen, expected $face/$5"
 }

@@ -275,6 +275,20 @@ int CmdCover(const TArgs& Args) {
     return 0;
 }
 
+// hold FILE SECONDS: keeps FILE open with no sharing, as another program that locks it
+// would, for that long; prints "held" once it holds it.
+int CmdHold(const TArgs& Args) {
+    if (Args.size() < 2) return 2;
+    const HANDLE File = CreateFileW(Args[0].c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (File == INVALID_HANDLE_VALUE) return 1;
+    Print("held");
+    std::fflush(stdout);
+    Sleep(static_cast<DWORD>(_wtoi(Args[1].c_str())) * 1000);
+    CloseHandle(File);
+    return 0;
+}
+
 } // namespace
 
 int main() {
@@ -289,5 +303,6 @@ int main() {
         {L"foreground", CmdForeground},
         {L"order", CmdOrder},
         {L"cover", CmdCover},
+        {L"hold", CmdHold},
     });
 }

@@ -13,18 +13,6 @@ law_tick() {
                           END {if (!found) print "missing"}' <<<"$1"
 }
 
-# Waits until a day's cell of the month shown has that ink on the window's face.
-expect_ink() { # expect_ink WHAT YEAR MONTH DAY INK
-  local col row seen i
-  read -r col row <<<"$(day_cell "$2" "$3" "$4")"
-  for ((i = 0; i < 50; i++)); do
-    seen=$(drv cells | sed -n "$((row + 1))p" | cut -d' ' -f$((col + 1)))
-    [ "$seen" == "$face/$5" ] && return 0
-    sleep 0.1
-  done
-  fail "$1: $2-$3-$4 is $seen, expected $face/$5"
-}
-
 # Rests the cursor at a screen point: a move there, and a small move inside.
 rest() { xdotool mousemove "$1" "$2" sleep 0.05 mousemove $(($1 + 1)) $(($2 + 1)); }
 

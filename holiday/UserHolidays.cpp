@@ -1,0 +1,218 @@
+#include "holiday/UserHolidays.h"
+
+#include "common/Date.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <variant>
+
+using namespace std::chrono;
+
+namespace {
+
+// Full-width digits, separators and spaces read like their ASCII forms.
+constexpr struct {
+    std::string_view Wide;
+    char Ascii;
+} WideForms[] = {
+    {"０", '0'}, {"１", '1'}, {"２", '2'}, {"３", '3'}, {"４", '4'},
+    {"５", '5'}, {"６", '6'}, {"７", '7'}, {"８", '8'}, {"９", '9'},
+    {"／", '/'}, {"－", '-'}, {"～", '-'}, {"〜", '-'}, {"　", ' '},
+};
+
+std::string Narrowed(std::string_view Key) {
+    std::string Out;
+    Out.reserve(Key.size());
+    while (!Key.empty()) {
+        const auto Wide = std::find_if(std::begin(WideForms), std::end(WideForms),
+                                       [&](const auto& F) { return Key.starts_with(F.Wide); });
+        if (Wide != std::end(WideForms)) {
+            Out += Wide->Ascii;
+            Key.remove_prefix(Wide->Wide.size());
+        } else {
+            Out += Key.front();
+            Key.remove_prefix(1);
+        }
+    }
+    return Out;
+}
+
+std::string_view Trimmed(std::string_view Text) {
+    const auto First = Text.find_first_not_of(" \t");
+    if (First == std::string_view::npos) return {};
+    return Text.substr(First, Text.find_last_not_of(" \t") - First + 1);
+}
+
+// A part of a date: digits only, leading zeros allowed, at most 9999.
+std::optional<int> Number(std::string_view Text) {
+    Text = Trimmed(Text);
+    if (Text.empty()) return std::nullopt;
+    int Value = 0;
+    for (const char C : Text) {
+        if (C < '0' || C > '9') return std::nullopt;
+        Value = Value * 10 + (C - '0');
+        if (Value > 9999) return std::nullopt;
+    }
+    return Value;
+}
+
+// One side of a key; Year 0 means every year.
+struct TKeyDay {
+    int Year, Month, Day;
+};
+
+std::variant<TKeyDay, TUnreadableKind> ParseDay(std::string_view Text) {
+    std::optional<int> Parts[3];
+    int Count = 0;
+    for (;;) {
+        const auto Slash = Text.find('/');
+        if (Count == 3) return ukNoSuchForm;
+        Parts[Count++] = Number(Text.substr(0, Slash));
+        if (!Parts[Count - 1]) return ukNoSuchForm;
+        if (Slash == std::string_view::npos) break;
+        Text.remove_prefix(Slash + 1);
+    }
+    if (Count < 2) return ukNoSuchForm;
+    const TKeyDay Day =
+        Count == 3 ? TKeyDay{*Parts[0], *Parts[1], *Parts[2]} : TKeyDay{0, *Parts[0], *Parts[1]};
+    // Every year, 29 February is a day: it counts in the leap years.
+    const int Length = Day.Year == 0 ? (Day.Month == 2 ? 29 : DaysInMonth(2001, Day.Month))
+                                     : DaysInMonth(Day.Year, Day.Month);
+    if ((Count == 3 && Day.Year < 1) || Length == 0 || Day.Day < 1 || Day.Day > Length)
+        return ukNoSuchDay;
+    return Day;
+}
+
+sys_days DaysOf(const TKeyDay& Day) {
+    return year{Day.Year} / Day.Month / Day.Day;
+}
+
+} // namespace
+
+void TUserHolidays::Clear() {
+    FNames.clear();
+    FEveryYear.clear();
+    FDated.clear();
+    FUnreadable.clear();
+}
+
+void TUserHolidays::Add(int Line, std::string_view Key, std::string_view Value) {
+    const std::string Text = Narrowed(Key);
+    const auto Dash = Text.find('-');
+    using TSide = std::variant<TKeyDay, TUnreadableKind>;
+    const TSide First = ParseDay(std::string_view(Text).substr(0, Dash));
+    const TSide Last =
+        Dash == std::string::npos ? First : ParseDay(std::string_view(Text).substr(Dash + 1));
+    const auto Refuse = [&](TUnreadableKind Kind) {
+        FUnreadable.push_back({Line, std::string(Key) + "=" + std::string(Value), Kind});
+    };
+    const auto Is = [](const TSide& Side, TUnreadableKind Kind) {
+        const auto* Found = std::get_if<TUnreadableKind>(&Side);
+        return Found && *Found == Kind;
+    };
+    // A form that is no form outweighs a day that does not exist.
+    if (Is(First, ukNoSuchForm) || Is(Last, ukNoSuchForm)) return Refuse(ukNoSuchForm);
+    if (Is(First, ukNoSuchDay) || Is(Last, ukNoSuchDay)) return Refuse(ukNoSuchDay);
+    const TKeyDay From = std::get<TKeyDay>(First), To = std::get<TKeyDay>(Last);
+    if ((From.Year == 0) != (To.Year == 0)) return Refuse(ukNoSuchForm);
+
+    const uint32_t Order = static_cast<uint32_t>(FNames.size());
+    // Whole months from (FromMonth, FromDay) to (ToMonth, ToDay) under one key base.
+    const auto AddPieces = [&](std::vector<TPiece>& Pieces, int Base, int FromMonth, int FromDay,
+                               int ToMonth, int ToDay) {
+        for (int M = FromMonth; M <= ToMonth; ++M)
+            Pieces.push_back({Base + M, Order, static_cast<uint8_t>(M == FromMonth ? FromDay : 1),
+                              static_cast<uint8_t>(M == ToMonth ? ToDay : 31)});
+    };
+    if (From.Year == 0) {
+        // Every year; a range whose end comes before its start runs over the year's end.
+        if (std::pair(To.Month, To.Day) < std::pair(From.Month, From.Day)) {
+            AddPieces(FEveryYear, 0, From.Month, From.Day, 12, 31);
+            AddPieces(FEveryYear, 0, 1, 1, To.Month, To.Day);
+        } else {
+            AddPieces(FEveryYear, 0, From.Month, From.Day, To.Month, To.Day);
+        }
+    } else {
+        const sys_days Start = DaysOf(From), End = DaysOf(To);
+        if (End < Start) return Refuse(ukBackwards);
+        // The same day a year later is one day too many; 29 February's is 1 March.
+        if (End >= sys_days{year{From.Year + 1} / From.Month / From.Day})
+            return Refuse(ukLongerThanYear);
+        for (int Y = From.Year; Y <= To.Year; ++Y)
+            AddPieces(FDated, (Y - 1) * 12 - 1, Y == From.Year ? From.Month : 1,
+                      Y == From.Year ? From.Day : 1, Y == To.Year ? To.Month : 12,
+                      Y == To.Year ? To.Day : 31);
+    }
+    FNames.push_back(Value.empty() ? "休日" : std::string(Value));
+}
+
+void TUserHolidays::Index() {
+    for (auto* Pieces : {&FEveryYear, &FDated})
+        std::stable_sort(Pieces->begin(), Pieces->end(),
+                         [](const TPiece& A, const TPiece& B) { return A.Key < B.Key; });
+    SetMonth(FYear, FMonth);
+}
+
+void TUserHolidays::SetMonth(int Year, int Month) {
+    FYear = Year;
+    FMonth = Month;
+    FDays = 0;
+    const bool Valid = Year >= 1 && Year <= 9999 && Month >= 1 && Month <= 12;
+    FDayCount = Valid ? DaysInMonth(Year, Month) : 0;
+    const auto Find = [](const std::vector<TPiece>& Pieces, int32_t Key) {
+        const auto Range =
+            std::equal_range(Pieces.begin(), Pieces.end(), TPiece{Key, 0, 0, 0},
+                             [](const TPiece& A, const TPiece& B) { return A.Key < B.Key; });
+        return std::span<const TPiece>(Range.first, Range.second);
+    };
+    FEveryYearMonth = Valid ? Find(FEveryYear, Month) : std::span<const TPiece>();
+    FDatedMonth = Valid ? Find(FDated, (Year - 1) * 12 - 1 + Month) : std::span<const TPiece>();
+    for (const auto Pieces : {FEveryYearMonth, FDatedMonth})
+        for (const TPiece& P : Pieces) {
+            // Days past the month's end (29 February of a common year) are no days.
+            const int Last = std::min<int>(P.Last, FDayCount);
+            if (Last >= P.First) FDays |= (uint64_t{2} << Last) - (uint64_t{1} << P.First);
+        }
+}
+
+std::string TUserHolidays::HolidayName(int Day) const {
+    if (Day < 1 || Day > FDayCount || !((FDays >> Day) & 1)) return {};
+    // The two lists merged back into the file's order.
+    std::vector<uint32_t> Lines;
+    for (const auto Pieces : {FEveryYearMonth, FDatedMonth})
+        for (const TPiece& P : Pieces)
+            if (P.First <= Day && Day <= P.Last) Lines.push_back(P.Order);
+    std::sort(Lines.begin(), Lines.end());
+    std::string Name;
+    std::vector<std::string_view> Given;
+    for (const uint32_t Order : Lines) {
+        const std::string& Own = FNames[Order];
+        if (std::find(Given.begin(), Given.end(), Own) != Given.end()) continue;
+        Given.push_back(Own);
+        if (!Name.empty()) Name += "・";
+        Name += Own;
+    }
+    return Name;
+}
+
+std::string UnreadableNotice(const std::vector<TUnreadableLine>& Lines) {
+    // Characters of a line's text shown before it is cut: the notice holds 255 in all.
+    constexpr size_t Shown = 24;
+    std::string Notice;
+    for (size_t I = 0; I < Lines.size() && I < 3; ++I) {
+        const std::string& Text = Lines[I].Text;
+        size_t Cut = 0, Characters = 0;
+        while (Cut < Text.size() && Characters < Shown) {
+            ++Characters;
+            // Past the continuation bytes of one UTF-8 character.
+            for (++Cut;
+                 Cut < Text.size() && (static_cast<unsigned char>(Text[Cut]) & 0xC0) == 0x80;)
+                ++Cut;
+        }
+        if (!Notice.empty()) Notice += "\n";
+        Notice += std::to_string(Lines[I].Line) + "行目: " + Text.substr(0, Cut);
+        if (Cut < Text.size()) Notice += "…";
+    }
+    return Notice;
+}

@@ -1,0 +1,315 @@
+// The user's own days off in the calendar window: coloured, named in the hint and for a
+// screen reader under both sets of rules, read from a file in any encoding an editor
+// writes, read again when the file changes while the loop waits on nothing else, unreadable
+// lines told once, and the menu item that opens the file with the section in it.
+
+#include "app/velmo_form.h"
+#include "tests/unit/FixedToday.h"
+#include "tests/win32/DibSurface.h"
+#include "tests/win32/VelmoFormFixture.h"
+#include "tests/win32/WindowTestSupport.h"
+#include "ui/win32/Application.h"
+#include "ui/win32/Utf.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace {
+
+constexpr COLORREF Red = RGB(255, 0, 0);
+
+class VelmoFormHolidaysTest : public TVelmoFormFixture {
+protected:
+    // The cell of a day of the shown month.
+    std::pair<int, int> CellOf(int Day) {
+        for (int Row = 1; Row < Form->Calendar.RowCount(); ++Row)
+            for (int Col = 0; Col < Form->Calendar.ColCount(); ++Col)
+                if (Form->Calendar.GetCellText(Col, Row) == std::to_string(Day)) return {Col, Row};
+        ADD_FAILURE() << "no cell for day " << Day;
+        return {0, 1};
+    }
+    // What the hint hook gives over the middle of the day's cell; "(none)" for no hint.
+    std::string HintOver(int Day) {
+        const auto [Col, Row] = CellOf(Day);
+        THintInfo Info{&Form->Calendar, {Col * 30 + 15, Row * 25 + 12}, {}};
+        std::string Hint;
+        bool CanShow = true;
+        Application.OnShowHint()(Hint, CanShow, Info);
+        return CanShow ? Hint : "(none)";
+    }
+    std::string AccessibleName(int Day) {
+        const auto [Col, Row] = CellOf(Day);
+        return Form->CalendarWindow.OnCellName(Col, Row);
+    }
+    // Pixels of the holiday colour in the day's cell as the grid paints it now.
+    int RedPixels(int Day) {
+        const HWND Grid = FindWindowExW(Form->Handle(), nullptr, L"VelmoGrid", nullptr);
+        RECT Client;
+        GetClientRect(Grid, &Client);
+        TDibSurface Surface(Client.right, Client.bottom);
+        SendMessageW(Grid, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(Surface.DC()), PRF_CLIENT);
+        const auto [Col, Row] = CellOf(Day);
+        TRect Cell;
+        Form->Calendar.GetCellRect(Col, Row, Cell);
+        return Surface.CountIn(Cell, Red);
+    }
+    // The program's own loop runs while another thread does Edit, and two seconds more.
+    void RunWhile(const std::function<void()>& Edit) {
+        const DWORD UiThread = GetCurrentThreadId();
+        std::thread Editor([&] {
+            Sleep(200);
+            Edit();
+            Sleep(2000);
+            PostThreadMessageW(UiThread, WM_QUIT, 0, 0);
+        });
+        Application.Run();
+        Editor.join();
+    }
+};
+
+// December 2026 under the original rules and today's law: a range over the year's end, a
+// day without a name, a day on a national holiday, and January with both names.
+TEST_F(VelmoFormHolidaysTest, TheUsersDaysAreRedAndNamed) {
+    FixedToday Day(2026, 12, 15);
+    WriteIni("[Setting]\r\nStayOnTop=0\r\n[Holidays]\r\n; a comment\r\n12/29-1/3=年末年始休暇\r\n"
+             "2026/12/8=\r\n12/23=会社の休み\r\n");
+    TVelmoForm& F = Create();
+    F.Show();
+    const struct {
+        int Day;
+        const char* Hint; // also the accessible name's last part; "" for none
+    } Cases[] = {
+        {8, "休日"},
+        {9, ""},
+        {23, "天皇誕生日・会社の休み"},
+        {28, ""},
+        {29, "年末年始休暇"},
+        {31, "年末年始休暇"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Day);
+        const bool Named = *C.Hint != '\0';
+        EXPECT_EQ(HintOver(C.Day), Named ? C.Hint : "(none)");
+        const std::string Name = AccessibleName(C.Day);
+        EXPECT_EQ(Name.ends_with(std::string(" ") + C.Hint), Named) << Name;
+        EXPECT_EQ(RedPixels(C.Day) > 0, Named);
+    }
+    EXPECT_EQ(AccessibleName(8), "2026年12月8日 火曜日 休日");
+
+    F.Action_NextMonth.Execute();
+    EXPECT_EQ(HintOver(1), "元旦・年末年始休暇");
+    EXPECT_EQ(AccessibleName(1), "2027年1月1日 金曜日 元旦・年末年始休暇");
+    EXPECT_EQ(HintOver(3), "年末年始休暇");
+    EXPECT_EQ(HintOver(4), "(none)");
+    F.Action_CurrentLaw.Execute();
+    EXPECT_EQ(HintOver(1), "元日・年末年始休暇");
+    EXPECT_GT(RedPixels(2), 0);
+    F.Action_PrevMonth.Execute();
+    EXPECT_EQ(HintOver(23), "会社の休み");
+    EXPECT_GT(RedPixels(23), 0);
+}
+
+// Names come out right whatever encoding the file was saved in.
+TEST_F(VelmoFormHolidaysTest, NamesReadInAnyEncoding) {
+    FixedToday Day(2026, 5, 15);
+    const std::string Utf8 = "[Holidays]\r\n5/1=創立記念日\r\n";
+    std::wstring Wide = Widen(Utf8);
+    std::string Utf16LE = "\xFF\xFE", Utf16BE = "\xFE\xFF";
+    for (const wchar_t C : Wide) {
+        Utf16LE += {char(C & 0xFF), char(C >> 8)};
+        Utf16BE += {char(C >> 8), char(C & 0xFF)};
+    }
+    const struct {
+        const char* What;
+        std::string Bytes;
+    } Files[] = {
+        {"UTF-8", Utf8},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + Utf8},
+        {"UTF-16LE", Utf16LE},
+        {"UTF-16BE", Utf16BE},
+        {"UTF-8, LF", "[Holidays]\n5/1=創立記念日\n"},
+    };
+    for (const auto& File : Files) {
+        SCOPED_TRACE(File.What);
+        WriteIni(File.Bytes);
+        Create();
+        EXPECT_EQ(HintOver(1), "創立記念日");
+        Form->Close();
+        Form.reset();
+        MSG Msg;
+        while (PeekMessageW(&Msg, nullptr, 0, 0, PM_REMOVE)) {}
+    }
+}
+
+// An edit to the file shows within two seconds, through the program's own loop; while the
+// file stays as it is the loop receives nothing and the window thread uses no CPU.
+TEST_F(VelmoFormHolidaysTest, EditsShowWithoutRestartAndNothingRunsMeanwhile) {
+    FixedToday Day(2026, 12, 15);
+    // The window away from the cursor: resting on it would start the hint's timer, and Wine
+    // follows the cursor's leaving with a timer of its own.
+    POINT Cursor;
+    GetCursorPos(&Cursor);
+    const int Left = Cursor.x < ScreenW / 2 ? ScreenW - 215 : 0;
+    const int Top = Cursor.y < ScreenH / 2 ? ScreenH - 215 : 0;
+    WriteIni("[Form]\r\nLeft=" + std::to_string(Left) + "\r\nTop=" + std::to_string(Top) +
+             "\r\n[Holidays]\r\n2026/12/8=A\r\n");
+    TVelmoForm& F = Create();
+    ASSERT_EQ(HintOver(9), "(none)");
+
+    static std::atomic<int> Retrieved{0}, Timers{0};
+    const HHOOK Hook = SetWindowsHookExW(
+        WH_GETMESSAGE,
+        [](int Code, WPARAM W, LPARAM L) -> LRESULT {
+            if (Code == HC_ACTION && W == PM_REMOVE) {
+                ++Retrieved;
+                if (reinterpret_cast<const MSG*>(L)->message == WM_TIMER) ++Timers;
+            }
+            return CallNextHookEx(nullptr, Code, W, L);
+        },
+        nullptr, GetCurrentThreadId());
+    ASSERT_TRUE(Hook);
+    HANDLE Ui = nullptr;
+    DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &Ui,
+                    THREAD_QUERY_INFORMATION, FALSE, 0);
+    const auto CpuMs = [Ui] {
+        FILETIME Created, Ended, Kernel, User;
+        GetThreadTimes(Ui, &Created, &Ended, &Kernel, &User);
+        const auto Ms = [](FILETIME T) {
+            return ((uint64_t(T.dwHighDateTime) << 32) | T.dwLowDateTime) / 10000;
+        };
+        return Ms(Kernel) + Ms(User);
+    };
+    // Every wake of the loop refreshes the actions when it runs dry.
+    static std::atomic<int> Wakes{0};
+    F.Action_Hide.OnUpdate = [Inner = F.Action_Hide.OnUpdate](TObject* Sender) {
+        ++Wakes;
+        Inner(Sender);
+    };
+    int QuietMessages = -1, QuietTimers = -1, QuietWakes = -1;
+    uint64_t QuietCpu = 0;
+    const DWORD UiThread = GetCurrentThreadId();
+    const auto Edit = [&](const std::string& Lines) {
+        WriteIni("[Form]\r\nLeft=" + std::to_string(Left) + "\r\nTop=" + std::to_string(Top) +
+                 "\r\n[Holidays]\r\n" + Lines);
+    };
+    std::thread Editor([&] {
+        // The window shows and settles; an edit is read and the loop settles again; then
+        // a quiet second is watched, and a second edit follows.
+        Sleep(700);
+        Edit("2026/12/8=A\r\n2026/12/9=B\r\n");
+        Sleep(1000);
+        const int Messages = Retrieved, TimersBefore = Timers, WakesBefore = Wakes;
+        const uint64_t Cpu = CpuMs();
+        Sleep(1000);
+        QuietMessages = Retrieved - Messages;
+        QuietTimers = Timers - TimersBefore;
+        QuietWakes = Wakes - WakesBefore;
+        QuietCpu = CpuMs() - Cpu;
+        Edit("2026/12/8=A\r\n2026/12/9=B\r\n2026/12/10=C\r\n");
+        Sleep(2000);
+        PostThreadMessageW(UiThread, WM_QUIT, 0, 0);
+    });
+    Application.Run();
+    Editor.join();
+    UnhookWindowsHookEx(Hook);
+    CloseHandle(Ui);
+
+    EXPECT_EQ(QuietMessages, 0);
+    EXPECT_EQ(QuietTimers, 0);
+    EXPECT_EQ(QuietWakes, 0);
+    EXPECT_LE(QuietCpu, 20u);
+    EXPECT_EQ(HintOver(8), "A");
+    EXPECT_EQ(HintOver(9), "B");
+    EXPECT_EQ(HintOver(10), "C");
+    EXPECT_TRUE(AccessibleName(10).ends_with(" C"));
+    EXPECT_GT(RedPixels(10), 0);
+    (void)F;
+}
+
+// Unreadable lines are told in one notice; a read that finds only lines already told says
+// nothing, and a new unreadable line is told alone.
+TEST_F(VelmoFormHolidaysTest, UnreadableLinesAreToldOnce) {
+    FixedToday Day(2026, 5, 15);
+    WriteIni("[Holidays]\r\n99/99=x\r\n5/1=A\r\n2/30=\r\n");
+    std::vector<std::pair<std::string, std::string>> Notices;
+    Create([&](TVelmoForm& Made) {
+        Made.ShowNotice = [&](const std::string& Title, const std::string& Text) {
+            Notices.emplace_back(Title, Text);
+        };
+    });
+    ASSERT_EQ(Notices.size(), 1u);
+    EXPECT_EQ(Notices[0].first, "velmo.ini の [Holidays] に読めない行があります");
+    EXPECT_EQ(Notices[0].second, "2行目: 99/99=x\n4行目: 2/30=");
+    EXPECT_EQ(HintOver(1), "A");
+
+    RunWhile([&] { WriteIni("[Holidays]\r\n; moved down\r\n99/99=x\r\n5/1=B\r\n2/30=\r\n"); });
+    EXPECT_EQ(HintOver(1), "B");
+    EXPECT_EQ(Notices.size(), 1u);
+    RunWhile([&] { WriteIni("[Holidays]\r\n99/99=x\r\n5/1=B\r\n13/1=y\r\n2/30=\r\n"); });
+    ASSERT_EQ(Notices.size(), 2u);
+    EXPECT_EQ(Notices[1].second, "4行目: 13/1=y");
+}
+
+// "休日の設定を開く(&E)" follows the holiday rules' item; it adds the section with its
+// example to a file without one, leaves a file with one as it is, and opens the file by
+// its full path.
+TEST_F(VelmoFormHolidaysTest, TheMenuItemOpensTheFileWithTheSection) {
+    std::vector<std::string> Opened;
+    std::string Found;
+    const auto Prepare = [&](TVelmoForm& Made) {
+        // What the editor finds when it opens.
+        Made.OpenInEditor = [&](const std::string& Path) {
+            Opened.push_back(Path);
+            Found = ReadIni();
+        };
+    };
+    TVelmoForm& F = Create(Prepare);
+    const auto& Items = F.MainPopup.Items;
+    const auto Item = std::find_if(Items.begin(), Items.end(),
+                                   [](const TMenuItem& I) { return I.Name == "PM_EditHolidays"; });
+    ASSERT_NE(Item, Items.end());
+    EXPECT_EQ(Item->Action, &F.Action_EditHolidays);
+    EXPECT_EQ(std::prev(Item)->Name, "PM_CurrentLaw");
+    EXPECT_EQ(std::next(Item)->Name, "PM_SetDate");
+    EXPECT_EQ(F.Action_EditHolidays.Caption, "休日の設定を開く(&E)");
+    F.Close();
+    Form.reset();
+    MSG Msg;
+    while (PeekMessageW(&Msg, nullptr, 0, 0, PM_REMOVE)) {}
+
+    const struct {
+        const char* What;
+        std::string Before, After;
+    } Cases[] = {
+        {"no file", "", "[Holidays]\r\n; 12/29-1/3=年末年始休暇\r\n"},
+        {"no section", "[Form]\r\nLeft=1\r\n",
+         "[Form]\r\nLeft=1\r\n[Holidays]\r\n; 12/29-1/3=年末年始休暇\r\n"},
+        {"a section", "[Holidays]\r\n 5/1 = A \r\n[Form]\r\nLeft=1\r\n",
+         "[Holidays]\r\n 5/1 = A \r\n[Form]\r\nLeft=1\r\n"},
+        {"an empty section", "[holidays]\n", "[holidays]\n"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.What);
+        std::filesystem::remove(Ini);
+        if (!C.Before.empty()) WriteIni(C.Before);
+        Opened.clear();
+        TVelmoForm& Made = Create(Prepare);
+        Made.Action_EditHolidays.Execute();
+        EXPECT_EQ(Found, C.After);
+        EXPECT_EQ(ReadIni(), C.After);
+        const std::u8string Path = Ini.u8string();
+        EXPECT_EQ(Opened, std::vector<std::string>{std::string(Path.begin(), Path.end())});
+        Made.Action_EditHolidays.Execute(); // a second time adds nothing
+        EXPECT_EQ(ReadIni(), C.After);
+        Made.Close();
+        Form.reset();
+        while (PeekMessageW(&Msg, nullptr, 0, 0, PM_REMOVE)) {}
+    }
+}
+
+} // namespace

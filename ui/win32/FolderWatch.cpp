@@ -1,0 +1,26 @@
+#include "ui/win32/FolderWatch.h"
+
+#include "ui/win32/Application.h"
+#include "ui/win32/Utf.h"
+
+bool TFolderWatch::Start(const std::string& Folder, std::function<void()> OnChange) {
+    Stop();
+    FHandle = TOwnedHandle<HANDLE, TChangeNotificationTraits>(
+        FindFirstChangeNotificationW(Widen(Folder).c_str(), FALSE,
+                                     FILE_NOTIFY_CHANGE_LAST_WRITE | FILE_NOTIFY_CHANGE_FILE_NAME));
+    if (!FHandle) return false;
+    FOnChange = std::move(OnChange);
+    Application.AddWaitHandle(FHandle.Get(), [this] {
+        // Asked again first, so that a change made while OnChange runs is not missed.
+        FindNextChangeNotification(FHandle.Get());
+        if (FOnChange) FOnChange();
+    });
+    return true;
+}
+
+void TFolderWatch::Stop() {
+    if (!FHandle) return;
+    Application.RemoveWaitHandle(FHandle.Get());
+    FHandle.Reset();
+    FOnChange = nullptr;
+}

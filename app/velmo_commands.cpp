@@ -64,6 +64,7 @@ void TVelmoForm::Action_StayOnTopExecute(TObject*) {
 
 void TVelmoForm::Action_ShowExecute(TObject*) {
     BringToFront();
+    BringOntoWorkArea();
 }
 
 void TVelmoForm::Action_HideUpdate(TObject*) {
@@ -105,5 +106,13 @@ void TVelmoForm::Action_CurrentLawExecute(TObject*) {
     Action_CurrentLaw.Checked = !Action_CurrentLaw.Checked;
     if (Holiday) Holiday->SetRules(ChosenHolidayRules());
     Calendar.Invalidate();
+    Application.CancelHint();
+}
+
+// The weeks start on Monday or on Sunday: the day names, the weekend colours and the screen
+// reader's columns follow the grid; the day stays.
+void TVelmoForm::Action_StartOfWeekExecute(TObject*) {
+    Action_StartOfWeek.Checked = !Action_StartOfWeek.Checked;
+    Calendar.SetStartOfWeek(Action_StartOfWeek.Checked ? 1 : 0);
     Application.CancelHint();
 }

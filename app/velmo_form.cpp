@@ -8,7 +8,6 @@
 
 #include <shellapi.h>
 
-#include <cstdio>
 
 namespace {
 
@@ -30,7 +29,7 @@ std::string DefaultSettingsFile() {
 }
 
 TFont MakeFont(const char* Name, int Height, bool Bold, uint8_t Charset) {
-    return TFont{Name, Height, Bold, Charset, clWindowText};
+    return TFont{Name, Height, Bold, Charset, clWindowText, false};
 }
 
 } // namespace
@@ -58,6 +57,7 @@ TVelmoForm::TVelmoForm()
         return FormMessage(Msg, W, L, Result);
     };
     SettingsFile = DefaultSettingsFile();
+    NearestWorkArea = SystemWorkArea;
 
     Panel_Form.Name = "Panel_Form";
     Panel_Form.BevelOuter = bvRaised;
@@ -149,6 +149,8 @@ void TVelmoForm::BuildActions() {
          &TVelmoForm::Action_IntoDisplayExecute, nullptr},
         {&Action_CurrentLaw, "Action_CurrentLaw", "Option", "現行の祝日法で表示(&L)", "",
          &TVelmoForm::Action_CurrentLawExecute, nullptr},
+        {&Action_StartOfWeek, "Action_StartOfWeek", "Option", "月曜日から始める(&W)", "",
+         &TVelmoForm::Action_StartOfWeekExecute, nullptr},
     };
     for (const auto& A : Actions) {
         A.Action->Name = A.Name;
@@ -177,6 +179,7 @@ void TVelmoForm::BuildMenu() {
         {"PM_StayOnTop", &Action_StayOnTop},
         {"PM_IntoDisplay", &Action_IntoDisplay},
         {"PM_CurrentLaw", &Action_CurrentLaw},
+        {"PM_StartOfWeek", &Action_StartOfWeek},
         {"PM_SetDate", &Action_SetDate},
         {"N3", nullptr},
         {"PM_About", &Action_About},
@@ -197,6 +200,9 @@ void TVelmoForm::SetUpCalendar() {
     Calendar.OnCheckHoliday = [this](bool& IsHoliday, int Y, int M, int D) {
         CalendarCheckHoliday(IsHoliday, Y, M, D);
     };
+    Calendar.OnKeyDown = [this](TObject* S, TKey& Key, TShiftState Shift) {
+        CalendarKeyDown(S, Key, Shift);
+    };
     // A screen reader hears each day with its holiday from the window's table.
     CalendarWindow.OnCellName = [this](int ACol, int ARow) {
         return DescribeCell(Calendar, ACol, ARow,
@@ -216,9 +222,8 @@ void TVelmoForm::FollowDpi() {
 void TVelmoForm::UpdateHeader() {
     const std::string Year = std::to_string(Calendar.Year());
     Label_Year.SetCaption(Year);
-    char Month[8];
-    std::snprintf(Month, sizeof Month, "%.2d", Calendar.Month());
-    Label_Date.SetCaption(Month);
+    const int M = Calendar.Month();
+    Label_Date.SetCaption({static_cast<char>('0' + M / 10), static_cast<char>('0' + M % 10)});
     // Read aloud as what they are: "2026年", "1月" (no leading zero), the grid "2026年1月".
     const std::string MonthName = std::to_string(Calendar.Month()) + "月";
     Label_Year.SetAccessibleName(Year + "年");
@@ -228,6 +233,8 @@ void TVelmoForm::UpdateHeader() {
 
 void TVelmoForm::FormCreate(TObject*) {
     LoadSettings();
+    BringOntoWorkArea();
+    Calendar.SetStartOfWeek(Action_StartOfWeek.Checked ? 1 : 0);
     Holiday = std::make_unique<TJpnHoliday>(ChosenHolidayRules());
     Holiday->SetMonth(Calendar.Year(), Calendar.Month());
     Application.OnShowHint() = [this](std::string& HintStr, bool& CanShow, THintInfo& Info) {
@@ -237,6 +244,7 @@ void TVelmoForm::FormCreate(TObject*) {
     // it, with their z-order, so that it never moves before it is first shown.
     HandleNeeded();
     MainPopup.Owner = Handle();
+    FollowSystemLook();
     AddTrayIcon();
     UpdateHeader();
     ArmMidnightTimer();

@@ -1,9 +1,11 @@
 #pragma once
 // The calendar window: a header with the year, the month and four buttons over the month
 // grid, one popup menu of actions, dragging by the header, stay-on-top and keep-on-screen,
-// holiday names as hints under the original rules or today's law. It owns the holiday table
-// and keeps it on the shown month.
+// holiday names as hints under the original rules or today's law, weeks from Sunday or
+// Monday, and the month calendar's keys. It owns the holiday table and keeps it on the shown
+// month, and it never stays where no monitor shows its header.
 
+#include "app/CalendarLook.h"
 #include "calendar/GridCalendar.h"
 #include "holiday/JpnHoliday.h"
 #include "ui/Hints.h"
@@ -11,9 +13,11 @@
 #include "ui/win32/GridWindow.h"
 #include "ui/win32/Handles.h"
 #include "ui/win32/Menus.h"
+#include "ui/win32/SystemLook.h"
 
 #include <shellapi.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +26,9 @@ struct TIconTraits {
     static void Adopted() {}
     static void Release(HICON Icon) { DestroyIcon(Icon); }
 };
+
+// The work area of the monitor nearest to a rectangle on the screen, as the system has it.
+TRect SystemWorkArea(const TRect& Screen);
 
 class TVelmoForm final : public TForm {
 public:
@@ -54,6 +61,7 @@ public:
     TAction Action_IntoDisplay;
     TBevel Bevel1;
     TAction Action_CurrentLaw;
+    TAction Action_StartOfWeek;
 
     void Action_AboutExecute(TObject* Sender);
     void Action_CloseExecute(TObject* Sender);
@@ -77,12 +85,20 @@ public:
     void CalendarCheckHoliday(bool& IsHoliday, int AYear, int AMonth, int ADay);
     void Action_IntoDisplayExecute(TObject* Sender);
     void Action_CurrentLawExecute(TObject* Sender);
+    void Action_StartOfWeekExecute(TObject* Sender);
+    void CalendarKeyDown(TObject* Sender, TKey& Key, TShiftState Shift);
     void WMTrayIcon(LPARAM LParam);
 
     // The icon's callback message.
     static constexpr UINT WM_TRAYICON = WM_USER + 100;
     // "velmo.ini" beside the exe; tests point it elsewhere before the window is created.
     std::string SettingsFile;
+    // Where the look is read from; tests replace it before the window is created.
+    TSystemLook SystemLook = TSystemLook::Live();
+    TLook Look() const { return FLook; }
+    // The work area of the monitor nearest to a rectangle on the screen; tests stand other
+    // monitors in here before the window is created.
+    std::function<TRect(const TRect& Screen)> NearestWorkArea;
 
 private:
     void BuildActions();
@@ -92,6 +108,8 @@ private:
     void UpdateHeader();
     void AppShowHint(std::string& HintStr, bool& CanShow, THintInfo& HintInfo);
     void KeepOnScreen();
+    void BringOntoWorkArea();
+    void MoveCurrentDay(int Days);
     THolidayRules ChosenHolidayRules() const;
     void LoadSettings();
     void SaveSettings();
@@ -99,10 +117,12 @@ private:
     void DeleteTrayIcon();
     bool FormMessage(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result);
     void ArmMidnightTimer();
+    void FollowSystemLook();
 
     NOTIFYICONDATAW TrayIconData{};
     TOwnedHandle<HICON, TIconTraits> TrayIcon;
     bool TrayIconAdded = false;
     UINT TaskbarCreated = 0;
     std::unique_ptr<TJpnHoliday> Holiday;
+    TLook FLook = lkLight;
 };

@@ -1,6 +1,18 @@
-// Where the window stands: dragged by its header, and kept inside the screen when asked.
+// Where the window stands: dragged by its header, kept inside the screen when asked, and
+// brought back onto a monitor when no monitor shows its header.
 
 #include "app/velmo_form.h"
+
+#include <algorithm>
+
+TRect SystemWorkArea(const TRect& Screen) {
+    const RECT R{Screen.Left, Screen.Top, Screen.Right, Screen.Bottom};
+    MONITORINFO Info{};
+    Info.cbSize = sizeof(Info);
+    GetMonitorInfoW(MonitorFromRect(&R, MONITOR_DEFAULTTONEAREST), &Info);
+    const RECT& W = Info.rcWork;
+    return {W.left, W.top, W.right, W.bottom};
+}
 
 void TVelmoForm::Panel_TopMouseDown(TObject*, TMouseButton Button, int, int) {
     POINT Cursor;
@@ -26,4 +38,19 @@ void TVelmoForm::KeepOnScreen() {
     if (X > ScreenW - Width()) X = ScreenW - Width();
     if (Y > ScreenH - Height()) Y = ScreenH - Height();
     if (X != Left() || Y != Top()) SetPosition(X, Y);
+}
+
+// A header that no monitor's work area shows cannot be grabbed: the monitor that held it was
+// unplugged, or the place was written by hand. The window then moves, whatever keep-on-screen
+// says, just as far as it takes to stand wholly on the nearest work area; a window larger
+// than that keeps its top left corner on it.
+void TVelmoForm::BringOntoWorkArea() {
+    const TRect& H = Panel_Top.BoundsRect();
+    const int X = Left(), Y = Top();
+    const TRect Header{X + H.Left, Y + H.Top, X + H.Right, Y + H.Bottom};
+    const TRect Work = NearestWorkArea(Header);
+    if (Header.Intersects(Work)) return;
+    const int NewX = std::max(Work.Left, std::min(X, Work.Right - Width()));
+    const int NewY = std::max(Work.Top, std::min(Y, Work.Bottom - Height()));
+    SetPosition(NewX, NewY);
 }

@@ -84,6 +84,12 @@ bool TVelmoForm::FormMessage(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Re
         return true;
     }
     switch (Msg) {
+    case WM_SETTINGCHANGE:
+        if (LookSettingChanged(WParam, LParam)) FollowSystemLook();
+        return false; // the system's handling goes on
+    case WM_SYSCOLORCHANGE:
+        FollowSystemLook();
+        return false;
     case WM_TIMER:
         if (WParam != MidnightTimer) return false;
         [[fallthrough]];
@@ -92,6 +98,9 @@ bool TVelmoForm::FormMessage(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Re
         ArmMidnightTimer();
         Result = 0;
         return true;
+    case WM_DISPLAYCHANGE:
+        BringOntoWorkArea(); // a monitor may have gone
+        return false;
     case WM_ENDSESSION:
         // Windows ends the program without closing the window: keep the settings now.
         if (WParam) {

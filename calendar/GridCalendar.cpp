@@ -107,6 +107,9 @@ void TGridCalendar::SetFixedCell3D(bool Value) {
 void TGridCalendar::SetSelectedStyle(TSelectedStyle Value) {
     if (Value <= stNone) Update(FSelectedStyle, Value);
 }
+void TGridCalendar::SetDayMarking(TDayMarking Value) {
+    if (Value <= dmColorAndShape) Update(FDayMarking, Value);
+}
 void TGridCalendar::SetStartOfWeek(TDayOfWeek Value) {
     if (Value <= 6) Update(FStartOfWeek, Value);
 }

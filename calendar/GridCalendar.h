@@ -8,7 +8,8 @@
 // - properties of its own: AutoResize, CellAlign, CellValign, Day, DayName, FixedCell3D,
 //   FixedGridLine, GridLine, HolidayColor, MaxYear, MinYear, Month, ReadOnly,
 //   SaturdayColor, SelectedBGColor, SelectedFontColor, SelectedStyle, StartOfWeek,
-//   SundayColor, TodayBGColor, TodayFontColor, UseCurrentDate, Year;
+//   SundayColor, TodayBGColor, TodayFontColor, UseCurrentDate, Year; DayMarking, for a
+//   look that cannot tell days by colour;
 // - of its base: BorderStyle, Color, Ctl3D, DefaultColWidth, DefaultRowHeight, FixedColor,
 //   Font, GridLineWidth. Placement, popup menu, hint, visibility and focus order belong to
 //   the window that shows the grid (TGridWindow);
@@ -33,6 +34,9 @@ enum TCellValign : uint8_t { cvTop, cvCenter, cvBottom };
 enum TDayNames : uint8_t { dnJapanese, dnEnglish };
 using TDayOfWeek = uint8_t; // 0 is Sunday, 6 Saturday
 enum TSelectedStyle : uint8_t { stFill, stLine, stNone };
+// How Sundays, holidays and today are told apart: by colour alone, or also by a shape (bold
+// underlined text, a frame round today) for a look whose colours all mean the same thing.
+enum TDayMarking : uint8_t { dmColor, dmColorAndShape };
 
 using TDrawCellEvent = std::function<void(TObject* Sender, int ACol, int ARow, const TRect& Rect,
                                           TGridDrawState State)>;
@@ -100,6 +104,8 @@ public:
     void SetReadOnly(bool Value) { FReadOnly = Value; }
     TSelectedStyle SelectedStyle() const { return FSelectedStyle; }
     void SetSelectedStyle(TSelectedStyle Value);
+    TDayMarking DayMarking() const { return FDayMarking; }
+    void SetDayMarking(TDayMarking Value);
     TDayOfWeek StartOfWeek() const { return FStartOfWeek; }
     void SetStartOfWeek(TDayOfWeek Value);
     bool UseCurrentDate() const { return FUseCurrentDate; }
@@ -161,6 +167,7 @@ private:
     TColor FSelectedBGColor = clBlack;
     TColor FSelectedFontColor = clBlack;
     TSelectedStyle FSelectedStyle = stFill;
+    TDayMarking FDayMarking = dmColor;
     TColor FTodayBGColor = clBlack;
     TColor FTodayFontColor = clBlack;
     bool FReadOnly = false;

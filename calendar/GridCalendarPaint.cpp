@@ -54,19 +54,40 @@ void TGridCalendar::PaintCell(int ACol, int ARow, const TRect& Rect, TGridDrawSt
     const TTextFormat Format =
         HorizontalFormat[FCellAlign] | VerticalFormat[FCellValign] | tfSingleLine;
 
-    // Later rules win over earlier ones.
+    // Later rules win over earlier ones. Where shapes tell the days apart, today's text
+    // keeps the colour that goes with today's background.
+    const bool Shapes = FDayMarking == dmColorAndShape;
     TColor TextColor = Font().Color;
-    if (IsToday) TextColor = FTodayFontColor;
+    if (IsToday && !Shapes) TextColor = FTodayFontColor;
     const int Weekday = (FStartOfWeek + ACol) % 7;
     if (Weekday == 0) TextColor = FSundayColor;
     if (Weekday == 6) TextColor = FSaturdayColor;
+    bool Holiday = false;
     if (OnCheckHoliday && !Fixed) {
-        bool Holiday = false;
         OnCheckHoliday(Holiday, Year(), Month(), Day);
         if (Holiday) TextColor = FHolidayColor;
     }
+    if (IsToday && Shapes) TextColor = FTodayFontColor;
     if (Current) TextColor = FSelectedFontColor;
     Cell.Font.Color = TextColor;
+    if (Shapes) {
+        if (Weekday == 0 || Holiday) {
+            Cell.Font.Bold = true;
+            Cell.Font.Underline = true;
+        }
+        if (IsToday) { // two pixels wide, inside the text's margin, in the text's colour
+            Cell.Brush.Color = TextColor;
+            Cell.FrameRect(Box);
+            Cell.FrameRect(Box.Inflated(-1, -1));
+        }
+    }
+
+    // The day the keys act on, once the keyboard is used: a frame inside the cell in the
+    // colour of its number, so it reads wherever the number does.
+    if ((State & gdFocused) && Host() && Host()->ShowsFocus() && !Box.Inflated(-1, -1).IsEmpty()) {
+        Cell.Brush = {TextColor, bsSolid};
+        Cell.FrameRect(Box.Inflated(-1, -1));
+    }
 
     Cell.Brush.Style = bsClear;
     // A cell under 5 pixels leaves no room inside its 2-pixel margin: no text at all.

@@ -1,8 +1,12 @@
-# What both MinGW-w64 builds share. The posix thread model is needed: GoogleTest uses
-# std::mutex.
+# What the MinGW-w64 builds share. The thread model is the toolchain's choice: posix where
+# tests are built (GoogleTest and the window tests use std::mutex and std::thread), win32
+# for the shipped exe, which then carries no thread library.
 set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_C_COMPILER ${VELMO_MINGW}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${VELMO_MINGW}-g++-posix)
+if(NOT VELMO_MINGW_THREADS)
+  set(VELMO_MINGW_THREADS posix)
+endif()
+set(CMAKE_C_COMPILER ${VELMO_MINGW}-gcc-${VELMO_MINGW_THREADS})
+set(CMAKE_CXX_COMPILER ${VELMO_MINGW}-g++-${VELMO_MINGW_THREADS})
 set(CMAKE_RC_COMPILER ${VELMO_MINGW}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${VELMO_MINGW})

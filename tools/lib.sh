@@ -7,7 +7,7 @@ VELMO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 VELMO_BUILD=${VELMO_BUILD:-$VELMO_ROOT/build}
 VELMO_PACKAGES=(
   cmake g++ make googletest libbenchmark-dev clang-format
-  g++-mingw-w64-i686-posix mingw-w64-i686-dev binutils-mingw-w64-i686
+  g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32 mingw-w64-i686-dev binutils-mingw-w64-i686
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
   wine wine64 wine32:i386
   xvfb xauth openbox xdotool x11-utils imagemagick fonts-ipafont-gothic fonts-liberation
@@ -31,13 +31,24 @@ velmo_install_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# native: the host compiler; win32: the shipped 32-bit exe; win64: the same as a 64-bit exe.
-velmo_build() { # velmo_build native|win32|win64
-  local tree=$VELMO_BUILD/$1 args=(-DCMAKE_BUILD_TYPE=Release)
+# native: the host compiler; win32: the shipped 32-bit exe (Windows thread model, no tests);
+# win32posix: the same 32-bit build with its tests (posix thread model); win64: the same
+# program as a 64-bit exe, with its tests.
+velmo_build() { # velmo_build native|win32|win32posix|win64
+  local tree=$VELMO_BUILD/$1 args=(-DCMAKE_BUILD_TYPE=Release) toolchain= compiler=
   case $1 in
-    win32) args+=(-DCMAKE_TOOLCHAIN_FILE="$VELMO_ROOT/cmake/mingw-i686.cmake") ;;
-    win64) args+=(-DCMAKE_TOOLCHAIN_FILE="$VELMO_ROOT/cmake/mingw-x86_64.cmake") ;;
+    win32) toolchain=mingw-i686.cmake compiler=i686-w64-mingw32-g++-win32 ;;
+    win32posix) toolchain=mingw-i686-posix.cmake compiler=i686-w64-mingw32-g++-posix ;;
+    win64) toolchain=mingw-x86_64.cmake compiler=x86_64-w64-mingw32-g++-posix ;;
   esac
+  [ -z "$toolchain" ] || args+=(-DCMAKE_TOOLCHAIN_FILE="$VELMO_ROOT/cmake/$toolchain")
+  # A tree made with another compiler (an older checkout's) starts afresh: CMake never
+  # changes a tree's compiler by itself.
+  if [ -n "$compiler" ] && [ -f "$tree/CMakeCache.txt" ] &&
+     ! grep -qs "set(CMAKE_CXX_COMPILER \"[^\"]*/$compiler\")" \
+       "$tree"/CMakeFiles/*/CMakeCXXCompiler.cmake; then
+    rm -rf "$tree"
+  fi
   [ -f "$tree/CMakeCache.txt" ] || cmake -S "$VELMO_ROOT" -B "$tree" "${args[@]}" >/dev/null
   cmake --build "$tree" -j "$(nproc)" -- --no-print-directory
 }
@@ -55,6 +66,22 @@ velmo_start_wine() {
     velmo_map_fonts
     touch "$WINEPREFIX/.velmo-fonts"
   fi
+  velmo_hide_keyboard_cues
+}
+
+# Windows hides keyboard cues until a key is used (SPI_GETKEYBOARDCUES off, bit 0x20 of the
+# first byte of UserPreferencesMask); a new Wine prefix shows them always, which would mark
+# the focused day for the mouse too. The prefix is set as Windows ships, once.
+velmo_hide_keyboard_cues() {
+  local key='HKCU\Control Panel\Desktop' mask
+  [ -f "$WINEPREFIX/.velmo-cues" ] && return 0
+  mask=$("$VELMO_ROOT/tools/wine-run" reg query "$key" /v UserPreferencesMask </dev/null 2>/dev/null |
+    awk '/UserPreferencesMask/ {print $3}' | tr -d '\r')
+  [[ $mask =~ ^[0-9A-Fa-f]{4,}$ ]] || mask=9E1E078012000000
+  printf -v mask '%02X%s' $((16#${mask:0:2} & ~0x20)) "${mask:2}"
+  "$VELMO_ROOT/tools/wine-run" reg add "$key" /v UserPreferencesMask /t REG_BINARY /d "$mask" /f \
+    </dev/null >/dev/null 2>&1
+  touch "$WINEPREFIX/.velmo-cues"
 }
 
 # A prefix of its own for a DPI other than 96, so that the tests at 96 dpi stay as they are.
@@ -62,10 +89,11 @@ velmo_start_wine() {
 # since the DPI is read when it starts. Exports WINEPREFIX.
 velmo_dpi_prefix() { # velmo_dpi_prefix DPI
   export WINEPREFIX=$VELMO_BUILD/wineprefix-dpi$1
-  [ -f "$WINEPREFIX/.velmo-dpi" ] && return 0
+  [ -f "$WINEPREFIX/.velmo-dpi" ] && { velmo_hide_keyboard_cues; return 0; }
   mkdir -p "$WINEPREFIX"
   "$VELMO_ROOT/tools/wine-run" cmd /c exit
   velmo_map_fonts
+  velmo_hide_keyboard_cues
   "$VELMO_ROOT/tools/wine-run" reg add 'HKCU\Control Panel\Desktop' /v LogPixels \
     /t REG_DWORD /d "$1" /f </dev/null >/dev/null 2>&1
   wineserver -k >/dev/null 2>&1 || true

@@ -18,6 +18,7 @@ struct TFont {
     bool Bold = false;
     uint8_t Charset = 1; // DEFAULT_CHARSET
     TColor Color = clWindowText;
+    bool Underline = false;
     bool operator==(const TFont&) const = default;
 };
 

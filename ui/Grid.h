@@ -36,6 +36,10 @@ public:
     virtual void InvalidateRect(const TRect& Rect) = 0; // in client coordinates
     virtual void SetFocus() = 0;
     virtual bool Focused() const = 0;
+    // Whether the focused cell is to be marked for the keyboard. Windows hides the mark
+    // until a key is used (or always shows it, if the user asks), so that those who only
+    // use the mouse see the grid as it was; a host that cannot tell never marks it.
+    virtual bool ShowsFocus() const { return false; }
 };
 
 using TGridOptions = uint16_t;

@@ -6,7 +6,27 @@
 struct TRecordingCanvas::TShared {
     TCanvasLog Log;
     int NextId = 1;
+    TSystemColorScheme Scheme = StandardSystemColor;
 };
+
+TColor StandardSystemColor(int Index) {
+    // By index: scroll bar, desktop, captions, menu, window, frame, texts, borders, work
+    // space, highlight, 3D face and shades, gray text, tooltip, hot light, gradients, menus.
+    static constexpr TColor Scheme[] = {
+        RGBColor(200, 200, 200), RGBColor(0, 0, 0),       RGBColor(153, 180, 209),
+        RGBColor(191, 205, 219), RGBColor(240, 240, 240), RGBColor(255, 255, 255),
+        RGBColor(100, 100, 100), RGBColor(0, 0, 0),       RGBColor(0, 0, 0),
+        RGBColor(0, 0, 0),       RGBColor(180, 180, 180), RGBColor(244, 247, 252),
+        RGBColor(171, 171, 171), RGBColor(0, 120, 215),   RGBColor(255, 255, 255),
+        RGBColor(240, 240, 240), RGBColor(160, 160, 160), RGBColor(109, 109, 109),
+        RGBColor(0, 0, 0),       RGBColor(0, 0, 0),       RGBColor(255, 255, 255),
+        RGBColor(105, 105, 105), RGBColor(227, 227, 227), RGBColor(0, 0, 0),
+        RGBColor(255, 255, 225), RGBColor(0, 0, 0),       RGBColor(0, 102, 204),
+        RGBColor(185, 209, 234), RGBColor(215, 228, 242), RGBColor(0, 120, 215),
+        RGBColor(240, 240, 240),
+    };
+    return Index >= 0 && Index < static_cast<int>(std::size(Scheme)) ? Scheme[Index] : clBlack;
+}
 
 class TRecordingCanvas::TRecordingBitmap : public TBitmap {
 public:
@@ -41,6 +61,14 @@ const TCanvasLog& TRecordingCanvas::Log() const {
 
 void TRecordingCanvas::ClearLog() {
     FShared->Log.clear();
+}
+
+void TRecordingCanvas::SetSystemColors(TSystemColorScheme Scheme) {
+    FShared->Scheme = std::move(Scheme);
+}
+
+TColor TRecordingCanvas::ResolveColor(TColor Color) const {
+    return IsSystemColor(Color) ? FShared->Scheme(SystemColorIndex(Color)) : Color;
 }
 
 TCanvasCall& TRecordingCanvas::Record(TCanvasCallKind Kind) {

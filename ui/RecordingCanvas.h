@@ -1,10 +1,12 @@
 #pragma once
 // A canvas that draws nothing and remembers every call, so that painting code can be checked
 // on any platform: what was drawn where, in which font and brush, and on which canvas.
-// Colours are kept exactly as given; nothing is resolved.
+// The log keeps colours exactly as given; only ResolveColor turns a system colour into a
+// plain one, through a scheme as the screen's GetSysColor would.
 
 #include "ui/Canvas.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +40,12 @@ struct TCanvasCall {
 
 using TCanvasLog = std::vector<TCanvasCall>;
 
+// The plain colour of each system colour index, as GetSysColor gives it.
+using TSystemColorScheme = std::function<TColor(int Index)>;
+
+// Windows' standard light scheme; black for an index it does not know.
+TColor StandardSystemColor(int Index);
+
 class TRecordingCanvas : public TCanvas {
 public:
     // Canvas 0 with a log of its own. Bitmaps made from it, or from its bitmaps, take the
@@ -49,6 +57,8 @@ public:
     int Id() const { return FId; }
     const TCanvasLog& Log() const;
     void ClearLog(); // ids go on counting, so that they stay unique
+    // The scheme of this canvas and every bitmap made from it; StandardSystemColor until set.
+    void SetSystemColors(TSystemColorScheme Scheme);
 
     void FillRect(const TRect& Rect) override;
     void FrameRect(const TRect& Rect) override;
@@ -56,6 +66,7 @@ public:
     void DrawText(std::string_view Text, const TRect& Rect, TTextFormat Format) override;
     void CopyRect(const TRect& DestRect, TCanvas& Source, const TRect& SourceRect) override;
     std::unique_ptr<TBitmap> CreateBitmap(int Width, int Height) override;
+    TColor ResolveColor(TColor Color) const override;
 
 private:
     struct TShared;

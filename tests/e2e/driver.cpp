@@ -8,6 +8,7 @@
 
 #include "tests/e2e/Screen.h"
 #include "tests/e2e/Support.h"
+#include "tests/win32/accessible/AccessibleClient.h"
 #include "ui/win32/Window.h"
 
 #include <algorithm>
@@ -110,6 +111,37 @@ int CmdSysColor(const TArgs& Args) {
     return 0;
 }
 
+// brightness: the calendar window's mean brightness on the screen, in percent of white, the
+// mean of its pixels' red, green and blue.
+int CmdBrightness(const TArgs&) {
+    const HWND W = Velmo();
+    if (!W) return 1;
+    RECT R;
+    GetWindowRect(W, &R);
+    const TScreenShot Shot(R);
+    double Sum = 0;
+    for (int Y = R.top; Y < R.bottom; ++Y)
+        for (int X = R.left; X < R.right; ++X) {
+            const uint32_t C = Shot.At(X, Y);
+            Sum += (C >> 16 & 0xFF) + (C >> 8 & 0xFF) + (C & 0xFF);
+        }
+    const double Pixels = double(R.right - R.left) * (R.bottom - R.top);
+    Print(std::to_string(int(Sum / (Pixels * 3 * 255) * 100 + 0.5)));
+    return 0;
+}
+
+// settingchange AREA: tells the calendar window that a system setting changed, as Windows
+// does when the user changes it (WM_SETTINGCHANGE with the area's name).
+int CmdSettingChange(const TArgs& Args) {
+    if (Args.size() != 1) return 2;
+    DWORD_PTR Result = 0;
+    return SendMessageTimeoutW(Velmo(), WM_SETTINGCHANGE, 0,
+                               reinterpret_cast<LPARAM>(Args[0].c_str()), SMTO_ABORTIFHUNG, 5000,
+                               &Result)
+               ? 0
+               : 1;
+}
+
 // The grid's seven rows of seven cells, each "BACKGROUND/INK": the colour at the cell's
 // corner and the colour that most pixels unlike it have ("-" for a cell without ink).
 std::vector<std::vector<std::string>> Cells() {
@@ -155,10 +187,13 @@ int CmdCells(const TArgs&) {
     return Rows.empty() ? 1 : 0;
 }
 
-// painted [--wait MS]: waits until the window is visible with its header and its row of
-// day names drawn; otherwise says what it saw last.
+// painted [--wait MS] [--face rrggbb]: waits until the window is visible with its header
+// (in the system's button face, or in the colour given) and its row of day names drawn;
+// otherwise says what it saw last.
 int CmdPainted(const TArgs& Args) {
-    const uint32_t Face = SysColor(COLOR_BTNFACE);
+    const std::wstring Given = Option(Args, L"--face");
+    const uint32_t Face =
+        Given.empty() ? SysColor(COLOR_BTNFACE) : wcstoul(Given.c_str(), nullptr, 16);
     std::string Seen;
     const bool Painted = WaitFor(WaitOption(Args), [&] {
         const HWND W = Velmo();
@@ -274,6 +309,30 @@ int CmdHint(const TArgs& Args) {
     return Held ? 0 : 1;
 }
 
+// current-day [--wait MS] [--starts TEXT]: what a screen reader hears as the grid's current
+// day, from another process as a reader asks: the name of the table's focused child, once
+// it starts with TEXT.
+int CmdCurrentDay(const TArgs& Args) {
+    const std::string Starts = Utf8(Option(Args, L"--starts"));
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const TAccessibleClient Client;
+    std::string Name = "none";
+    const bool Held = WaitFor(WaitOption(Args), [&] {
+        const HWND Grid = GridOf(Velmo());
+        if (!Grid) return false;
+        TReference<IAccessible> Table(Client.Window(Grid));
+        if (!Table) return false;
+        VARIANT Focus{};
+        if (Table->get_accFocus(&Focus) != S_OK || Focus.vt != VT_I4)
+            return Name = "no focus", false;
+        Name = Client.Name(Table.Get(), Focus.lVal);
+        return Name.rfind(Starts, 0) == 0;
+    });
+    Print(Name);
+    CoUninitialize();
+    return Held ? 0 : 1;
+}
+
 // close: asks the calendar window to close, as the system would.
 int CmdClose(const TArgs&) {
     const HWND W = Velmo();
@@ -331,7 +390,10 @@ int main() {
         {L"menu-gone", CmdMenuGone},
         {L"hint", CmdHint},
         {L"close", CmdClose},
+        {L"current-day", CmdCurrentDay},
         {L"keys", CmdKeys},
         {L"syscolor", CmdSysColor},
+        {L"brightness", CmdBrightness},
+        {L"settingchange", CmdSettingChange},
     });
 }

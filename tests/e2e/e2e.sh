@@ -75,6 +75,7 @@ trap e2e_cleanup EXIT
 
 # Wine's own services start here, with their output on /dev/null, not on ctest's pipes.
 [ -f "$WINEPREFIX/system.reg" ] || "$E2E_ROOT/tools/wine-run" cmd /c exit
+velmo_hide_keyboard_cues
 "$E2E_WINE" cmd /c exit </dev/null >/dev/null 2>&1 || true
 
 # Lists the windows on the screen and keeps a screenshot in the test's build folder, for a
@@ -105,13 +106,15 @@ drv() {
 # test looks at.
 park() { xdotool mousemove 1000 740; }
 
-# Starts the calendar from its folder and waits until it has painted.
+# Starts the calendar from its folder and waits until it has painted (its header in
+# E2E_FACE, rrggbb, when set; otherwise in the system's button face).
 start_velmo() {
   park
   "$E2E_WINE" "$E2E_DIR/velmo.exe" </dev/null >/dev/null 2>&1 &
   E2E_PID=$!
   local seen
-  seen=$(drv painted --wait 15000) || fail "the calendar window did not appear: $seen"
+  seen=$(drv painted --wait 15000 ${E2E_FACE:+--face $E2E_FACE}) ||
+    fail "the calendar window did not appear: $seen"
   read_window
 }
 

@@ -1,14 +1,15 @@
 # The popup menu: opened on the grid by the right button's release at the release point, and
 # on the header's background and the month by the right button's press at once; not on the
-# year label or the buttons. Its eighteen items in order, with "カレンダーを表示(&N)" greyed
-# while the window is visible, and the three options ticked while they are on.
+# year label or the buttons. Its nineteen items in order, with "カレンダーを表示(&N)" greyed
+# while the window is visible, and the options ticked while they are on.
 source "$(dirname "$0")/e2e.sh"
 
 expected_items() { # the items while the window is visible: FLAGS<TAB>CAPTION
   printf '%s\t%s\n' - "今日の日付に移動(&T)" sep "" - "次の月へ進む" - "前の月へ戻る" \
     - "次の年へ進む" - "前の年へ戻る" sep "" grey "カレンダーを表示(&N)" \
     - "カレンダーを隠す(&N)" sep "" "${1:--}" "最前面に表示(&S)" "${2:--}" "画面の外に出ない(&I)" \
-    "${3:--}" "現行の祝日法で表示(&L)" - "日付と時刻の調整(&A)..." sep "" \
+    "${3:--}" "現行の祝日法で表示(&L)" "${4:--}" "月曜日から始める(&W)" \
+    - "日付と時刻の調整(&A)..." sep "" \
     - "バージョン情報(&V)..." sep "" - "終了(&X)"
 }
 

@@ -57,6 +57,26 @@ TEST(DateTest, SerialsCountDaysFrom30December1899) {
     }
 }
 
+// A time of day is the fraction's distance forward from the day's midnight, also before
+// day 0: -1.25 is 06:00 on 29 December 1899, the day of -1, not of -2.
+TEST(DateTest, ATimeOfDayKeepsItsDay) {
+    const struct {
+        TDateSerial Serial;
+        int Year, Month, Day;
+        int Weekday;
+    } Cases[] = {
+        {0.75, 1899, 12, 30, 7}, {1.5, 1899, 12, 31, 1},   {36526.999, 2000, 1, 1, 7},
+        {-0.5, 1899, 12, 30, 7}, {-1.25, 1899, 12, 29, 6}, {-1.75, 1899, 12, 29, 6},
+        {-2.5, 1899, 12, 28, 5}, {-693593.5, 1, 1, 1, 2},  {-36522.5, 1800, 1, 1, 4},
+    };
+    for (const auto& C : Cases) {
+        const TYmd Back = Split(C.Serial);
+        EXPECT_TRUE(Back.Year == C.Year && Back.Month == C.Month && Back.Day == C.Day)
+            << C.Serial << " splits into " << Back.Year << "-" << Back.Month << "-" << Back.Day;
+        EXPECT_EQ(WeekdayOf(C.Serial), C.Weekday) << C.Serial;
+    }
+}
+
 // Every date of years 1..9999 is the day after the one before it, splits back to itself and
 // has the weekday after the one before it.
 TEST(DateTest, EveryDateRoundTrips) {

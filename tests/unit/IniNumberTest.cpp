@@ -81,7 +81,8 @@ TEST(IniNumberTest, AnythingElseGivesTheDefault) {
         {"0x0x10", Def}, {"$10G", Def},  {"10h", Def},   {"1.5", Def},
         {"1e3", Def},    {"\t5", Def},   {"5\t", Def},   {"5\r", Def},
         {"0b101", Def},  {"１２", Def},  {"1,000", Def}, {std::string("1\0", 2), Def},
-        {"\"5\"", Def},  {"0o17", Def},
+        {"\"5\"", Def},  {"0o17", Def},  {"1a", Def},    {"-9a", Def},
+        {"10a", Def},
     };
     CheckAll(Cases);
 }

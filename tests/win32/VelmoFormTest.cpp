@@ -51,9 +51,10 @@ TEST_F(VelmoFormTest, StoredValuesAreReadBack) {
         {"[Form]\nLeft=$10\nTop=0x10\n", 16, 16, false, false, false},
         {"[Setting]\nStayOnTop=2\nIntoDisplay=no\n", INT_MIN, INT_MIN, true, false, false},
         {"[Setting]\nStayOnTop=\n", INT_MIN, INT_MIN, false, false, false},
-        // Keep-on-screen corrects a stored position only when it is on.
+        // Keep-on-screen corrects a stored position only when it is on; a header that no
+        // monitor shows comes back whatever it says (VelmoFormPlaceTest).
         {"[Form]\nLeft=-50\nTop=5000\n[Setting]\nIntoDisplay=1\n", 0, -1, false, true, false},
-        {"[Form]\nLeft=-50\nTop=5000\n[Setting]\nIntoDisplay=0\n", -50, 5000, false, false, false},
+        {"[Form]\nLeft=-50\nTop=700\n[Setting]\nIntoDisplay=0\n", -50, 700, false, false, false},
         // The holiday rules read like the other options and leave them alone.
         {"[Setting]\nCurrentLaw=abc\nStayOnTop=1\n", INT_MIN, INT_MIN, true, false, false},
         {"[Setting]\nCurrentLaw=2\n", INT_MIN, INT_MIN, false, false, true},
@@ -182,7 +183,7 @@ TEST_F(VelmoFormTest, TodaysLawIsAnOptionKeptInTheFile) {
     ASSERT_NE(Item, Items.end());
     EXPECT_EQ(Item->Action, &F.Action_CurrentLaw);
     EXPECT_EQ(std::prev(Item)->Name, "PM_IntoDisplay");
-    EXPECT_EQ(std::next(Item)->Name, "PM_SetDate");
+    EXPECT_EQ(std::next(Item)->Name, "PM_StartOfWeek");
     EXPECT_EQ(F.Action_CurrentLaw.Caption, "現行の祝日法で表示(&L)");
     EXPECT_EQ(F.Action_CurrentLaw.Category, "Option");
     EXPECT_EQ(F.Action_CurrentLaw.Hint, "");

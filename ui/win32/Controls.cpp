@@ -11,6 +11,8 @@ TControl::TControl(TControl* Parent, int Left, int Top, int Width, int Height)
         Parent->FChildren.push_back(this);
         Color = Parent->Color;
         Font = Parent->Font;
+        EdgeLight = Parent->EdgeLight;
+        EdgeShadow = Parent->EdgeShadow;
     }
 }
 
@@ -70,6 +72,7 @@ HFONT TControl::ScaledFont(UINT Dpi) {
         LOGFONTW Log{};
         Log.lfHeight = Scaled.Height;
         Log.lfWeight = Scaled.Bold ? FW_BOLD : FW_NORMAL;
+        Log.lfUnderline = Scaled.Underline;
         Log.lfCharSet = Scaled.Charset;
         Log.lfQuality = DEFAULT_QUALITY;
         const std::wstring Face = Widen(Scaled.Name);
@@ -96,13 +99,26 @@ RECT ToRECT(const TRect& R) {
     return {R.Left, R.Top, R.Right, R.Bottom};
 }
 
-UINT EdgeFlags(TBevelCut Cut, UINT Raised, UINT Sunken) {
-    return Cut == bvRaised ? Raised : Cut == bvLowered ? Sunken : 0;
-}
-
 void FillColor(HDC DC, const RECT& R, TColor Color) {
     const TOwnedBrush Brush(CreateSolidBrush(ColorToRGB(Color)));
     FillRect(DC, &R, Brush.Get());
+}
+
+// One ring one pixel wide along the inside of R: raised is light above and left, dark below
+// and right; lowered the other way round.
+void DrawEdgeRing(HDC DC, const RECT& R, TBevelCut Cut, const TControl& Control) {
+    if (Cut == bvNone) return;
+    if (Control.EdgeLight == clBtnHighlight && Control.EdgeShadow == clBtnShadow) {
+        RECT Edge = R;
+        DrawEdge(DC, &Edge, Cut == bvRaised ? BDR_RAISEDINNER : BDR_SUNKENOUTER, BF_RECT);
+        return;
+    }
+    const TColor TopLeft = Cut == bvRaised ? Control.EdgeLight : Control.EdgeShadow;
+    const TColor BottomRight = Cut == bvRaised ? Control.EdgeShadow : Control.EdgeLight;
+    FillColor(DC, {R.left, R.top, R.right - 1, R.top + 1}, TopLeft);
+    FillColor(DC, {R.left, R.top, R.left + 1, R.bottom - 1}, TopLeft);
+    FillColor(DC, {R.left, R.bottom - 1, R.right, R.bottom}, BottomRight);
+    FillColor(DC, {R.right - 1, R.top, R.right, R.bottom}, BottomRight);
 }
 
 void DrawCaption(HDC DC, HFONT Font, const std::string& Text, RECT R, UINT Format, COLORREF Color) {
@@ -120,15 +136,15 @@ void TPanel::Paint(HDC DC, UINT) {
     // Both rings in the highlight and shadow colours, one pixel each, as panels draw them.
     for (TBevelCut Cut : {BevelOuter, BevelInner}) {
         if (Cut == bvNone) continue;
-        DrawEdge(DC, &R, EdgeFlags(Cut, BDR_RAISEDINNER, BDR_SUNKENOUTER), BF_RECT);
+        DrawEdgeRing(DC, R, Cut, *this);
         InflateRect(&R, -1, -1);
     }
 }
 
 void TBevel::Paint(HDC DC, UINT) {
     const TRect& B = BoundsRect();
-    FillColor(DC, {B.Left, B.Top, B.Right, B.Top + 1}, SystemColor(COLOR_BTNSHADOW));
-    FillColor(DC, {B.Left, B.Top + 1, B.Right, B.Top + 2}, SystemColor(COLOR_BTNHIGHLIGHT));
+    FillColor(DC, {B.Left, B.Top, B.Right, B.Top + 1}, EdgeShadow);
+    FillColor(DC, {B.Left, B.Top + 1, B.Right, B.Top + 2}, EdgeLight);
 }
 
 void TLabel::SetCaption(const std::string& Value) {
@@ -162,9 +178,9 @@ void TLabel::Paint(HDC DC, UINT Dpi) {
 void TSpeedButton::Paint(HDC DC, UINT Dpi) {
     RECT R = ToRECT(BoundsRect());
     if (Enabled() && FDown && FHot)
-        DrawEdge(DC, &R, BDR_SUNKENOUTER, BF_RECT);
+        DrawEdgeRing(DC, R, bvLowered, *this);
     else if (Enabled() && (FHot || FDown))
-        DrawEdge(DC, &R, BDR_RAISEDINNER, BF_RECT);
+        DrawEdgeRing(DC, R, bvRaised, *this);
     if (FDown && FHot) OffsetRect(&R, 1, 1);
     const std::string& Text = Caption.empty() && Action ? Action->Caption : Caption;
     const UINT Format = DT_CENTER | DT_VCENTER | DT_NOPREFIX;
@@ -172,9 +188,9 @@ void TSpeedButton::Paint(HDC DC, UINT Dpi) {
         DrawCaption(DC, ScaledFont(Dpi), Text, R, Format, ColorToRGB(Font.Color));
     } else { // the embossed look of a disabled control
         OffsetRect(&R, 1, 1);
-        DrawCaption(DC, ScaledFont(Dpi), Text, R, Format, GetSysColor(COLOR_BTNHIGHLIGHT));
+        DrawCaption(DC, ScaledFont(Dpi), Text, R, Format, ColorToRGB(EdgeLight));
         OffsetRect(&R, -1, -1);
-        DrawCaption(DC, ScaledFont(Dpi), Text, R, Format, GetSysColor(COLOR_BTNSHADOW));
+        DrawCaption(DC, ScaledFont(Dpi), Text, R, Format, ColorToRGB(EdgeShadow));
     }
 }
 

@@ -41,6 +41,10 @@ public:
     bool ShowHint = false;
     TColor Color = clBtnFace;
     TFont Font; // its height is at 96 dpi
+    // The light and the dark side of its raised and lowered edges; while they are the
+    // system's 3D colours, the system draws the edges.
+    TColor EdgeLight = clBtnHighlight;
+    TColor EdgeShadow = clBtnShadow;
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
 

@@ -224,6 +224,17 @@ void TForm::MouseMoved(LPARAM LParam) {
                                             this});
 }
 
+// One off-screen pass and one copy: nothing is ever seen half drawn.
+void TForm::PaintArea(HDC DC, const RECT& Area) {
+    const TRect& Client = BoundsRect();
+    TMemoryDC Memory(CreateCompatibleDC(DC));
+    TOwnedBitmap Bitmap(CreateCompatibleBitmap(DC, Client.Width(), Client.Height()));
+    TSelection Selected(Memory.Get(), Bitmap.Get());
+    PaintControls(Memory.Get(), *this);
+    BitBlt(DC, Area.left, Area.top, Area.right - Area.left, Area.bottom - Area.top, Memory.Get(),
+           Area.left, Area.top, SRCCOPY);
+}
+
 LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     LRESULT Result = 0;
     if (OnMessage && OnMessage(Msg, WParam, LParam, Result)) return Result;
@@ -231,18 +242,12 @@ LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     switch (Msg) {
     case WM_PAINT: {
         const TPaintScope Paint(Handle());
-        const HDC DC = Paint.DC();
+        PaintArea(Paint.DC(), Paint.Area());
+        return 0;
+    }
+    case WM_PRINTCLIENT: {
         const TRect& Client = BoundsRect();
-        // One off-screen pass and one copy: nothing is ever seen half drawn.
-        TMemoryDC Memory(CreateCompatibleDC(DC));
-        TOwnedBitmap Bitmap(CreateCompatibleBitmap(DC, Client.Width(), Client.Height()));
-        {
-            TSelection Selected(Memory.Get(), Bitmap.Get());
-            PaintControls(Memory.Get(), *this);
-            const RECT& R = Paint.Area();
-            BitBlt(DC, R.left, R.top, R.right - R.left, R.bottom - R.top, Memory.Get(), R.left,
-                   R.top, SRCCOPY);
-        }
+        PaintArea(reinterpret_cast<HDC>(WParam), {0, 0, Client.Width(), Client.Height()});
         return 0;
     }
     case WM_ERASEBKGND:

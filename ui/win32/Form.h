@@ -73,6 +73,8 @@ protected:
 
 private:
     RECT Bounds() const;
+    // WM_PAINT and WM_PRINTCLIENT: Area of the client area onto DC.
+    void PaintArea(HDC DC, const RECT& Area);
     void PaintControls(HDC DC, TControl& Control);
     TControl* ControlAt(TControl& Within, TPoint P);
     void MouseButton(TMouseButton Button, bool Down, LPARAM LParam);

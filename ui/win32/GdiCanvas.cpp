@@ -1,5 +1,6 @@
 #include "ui/win32/GdiCanvas.h"
 
+#include "ui/win32/SystemLook.h"
 #include "ui/win32/Utf.h"
 
 #include <algorithm>
@@ -12,13 +13,15 @@ RECT ToRECT(const TRect& Rect) {
 }
 
 bool SameFace(const TFont& A, const TFont& B) {
-    return A.Height == B.Height && A.Bold == B.Bold && A.Charset == B.Charset && A.Name == B.Name;
+    return A.Height == B.Height && A.Bold == B.Bold && A.Underline == B.Underline &&
+           A.Charset == B.Charset && A.Name == B.Name;
 }
 
 TOwnedFont MakeFont(const TFont& Font) {
     LOGFONTW Log{};
     Log.lfHeight = Font.Height;
     Log.lfWeight = Font.Bold ? FW_BOLD : FW_NORMAL;
+    Log.lfUnderline = Font.Underline;
     Log.lfCharSet = Font.Charset;
     Log.lfOutPrecision = OUT_DEFAULT_PRECIS;
     Log.lfClipPrecision = CLIP_DEFAULT_PRECIS;
@@ -32,7 +35,7 @@ TOwnedFont MakeFont(const TFont& Font) {
 } // namespace
 
 COLORREF ColorToRGB(TColor Color) {
-    if (IsSystemColor(Color)) return GetSysColor(SystemColorIndex(Color));
+    if (IsSystemColor(Color)) return SysColor(SystemColorIndex(Color));
     return static_cast<COLORREF>(Color) & 0x00FFFFFF;
 }
 

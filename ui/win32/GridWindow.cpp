@@ -43,6 +43,21 @@ bool TGridWindow::Focused() const {
     return Handle() && GetFocus() == Handle();
 }
 
+bool TGridWindow::ShowsFocus() const {
+    return Handle() && !(UiState() & UISF_HIDEFOCUS);
+}
+
+void TGridWindow::UiStateChanged() {
+    if (FGrid) InvalidateRect(FGrid->CellRect(FGrid->Col(), FGrid->Row()));
+}
+
+// The keys act on the grid also while its form holds the focus, as after an activation: the
+// grid takes the focus then, and the cues are shown from now on.
+void TGridWindow::KeyUsed() {
+    if (!Focused()) SetFocus();
+    SendMessageW(Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
 void TGridWindow::PaintOn(HDC DC, const TRect& Clip) {
     if (!FGrid) return;
     TGdiCanvas Canvas(DC, FFonts);
@@ -107,7 +122,11 @@ LRESULT TGridWindow::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     // as the handlers left it.
     case WM_KEYDOWN: {
         TKey Key = static_cast<TKey>(WParam);
-        if (FGrid->KeyDown(Key, KeyShift())) return 0;
+        if (FGrid->KeyDown(Key, KeyShift())) {
+            KeyUsed();
+            return 0;
+        }
+        if (Key == VK_TAB) KeyUsed(); // the key that brings the focus
         WParam = Key;
         break;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The child window that shows a grid: it turns mouse, key, character, wheel, focus and size
 // messages into the grid's portable calls, paints it through one path with a GDI canvas, and
-// opens the grid's popup menu on a right-button release, Shift+F10 or the menu key.
+// opens the grid's popup menu on a right-button release, Shift+F10 or the menu key. A key
+// that the grid takes brings it the focus and shows the window's keyboard cues.
 
 #include "ui/Grid.h"
 #include "ui/win32/Controls.h"
@@ -29,14 +30,17 @@ public:
     void InvalidateRect(const TRect& Rect) override;
     void SetFocus() override;
     bool Focused() const override;
+    bool ShowsFocus() const override;
 
 protected:
     void BoundsChanged() override;
+    void UiStateChanged() override;
     LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
 
 private:
     void PaintOn(HDC DC, const TRect& Clip);
     void HintAt(int X, int Y);
+    void KeyUsed();
 
     TCustomGrid* FGrid = nullptr;
     std::shared_ptr<TGdiFontCache> FFonts = std::make_shared<TGdiFontCache>();

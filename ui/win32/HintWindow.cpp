@@ -1,6 +1,7 @@
 #include "ui/win32/HintWindow.h"
 
 #include "ui/Hints.h"
+#include "ui/win32/GdiCanvas.h"
 #include "ui/win32/Utf.h"
 
 namespace {
@@ -52,10 +53,11 @@ LRESULT THintWindow::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
         const HDC DC = Paint.DC();
         RECT Client;
         GetClientRect(Handle(), &Client);
-        FillRect(DC, &Client, GetSysColorBrush(COLOR_INFOBK));
+        SetDCBrushColor(DC, ColorToRGB(SystemColor(COLOR_INFOBK)));
+        FillRect(DC, &Client, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
         TSelection Font(DC, FFont.Get());
         SetBkMode(DC, TRANSPARENT);
-        SetTextColor(DC, GetSysColor(COLOR_INFOTEXT));
+        SetTextColor(DC, ColorToRGB(SystemColor(COLOR_INFOTEXT)));
         InflateRect(&Client, -Margin, -Margin);
         DrawTextW(DC, FText.c_str(), -1, &Client, DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
         Font.Restore();

@@ -1,5 +1,6 @@
 #include "ui/win32/Menus.h"
 
+#include "ui/Mnemonics.h"
 #include "ui/win32/Application.h"
 #include "ui/win32/Utf.h"
 
@@ -9,6 +10,38 @@ struct TMenuTraits {
     static bool IsValid(HMENU Menu) { return Menu != nullptr; }
     static void Adopted() {}
     static void Release(HMENU Menu) { DestroyMenu(Menu); }
+};
+
+// The items of the menu being tracked, and the one a shared letter chose; a menu holds its
+// thread until it closes, so there is one at a time.
+struct TTracking {
+    std::vector<const TAction*> Items;
+    int Chosen = -1;
+};
+TTracking* Tracking = nullptr;
+
+// Sees each message of the menu's own loop before the menu does. Windows gives a letter to
+// the first item that has it, greyed or not, and asks the owner (WM_MENUCHAR) only about a
+// letter that no item has: a letter that a greyed item shares with the one that can act is
+// taken here, for that one, and the menu closes as after a choice.
+LRESULT CALLBACK MenuFilter(int Code, WPARAM WParam, LPARAM LParam) {
+    const MSG* Msg = reinterpret_cast<const MSG*>(LParam);
+    if (Code == MSGF_MENU && Tracking && Tracking->Chosen < 0 && Msg->message == WM_CHAR) {
+        const int Target =
+            SharedMnemonicTarget(Tracking->Items, static_cast<char32_t>(Msg->wParam));
+        if (Target >= 0) {
+            Tracking->Chosen = Target;
+            EndMenu();
+            return 1;
+        }
+    }
+    return CallNextHookEx(nullptr, Code, WParam, LParam);
+}
+
+struct THookTraits {
+    static bool IsValid(HHOOK Hook) { return Hook != nullptr; }
+    static void Adopted() {}
+    static void Release(HHOOK Hook) { UnhookWindowsHookEx(Hook); }
 };
 
 } // namespace
@@ -30,9 +63,22 @@ void TPopupMenu::Popup(int X, int Y, TPopupOrigin Origin) {
     // A menu opened from the notification icon only closes on a click elsewhere when its
     // owner is the foreground window, and only after the owner has seen one more message.
     if (Origin == poNotificationIcon) SetForegroundWindow(Owner);
-    const UINT Chosen = static_cast<UINT>(
-        TrackPopupMenu(Menu.Get(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD,
-                       X, Y, 0, Owner, nullptr));
+    TTracking Track;
+    for (const TMenuItem& Item : Items)
+        Track.Items.push_back(Item.Action);
+    UINT Chosen = 0;
+    {
+        Tracking = &Track;
+        const struct TEnd {
+            ~TEnd() { Tracking = nullptr; }
+        } End;
+        const TOwnedHandle<HHOOK, THookTraits> Filter(
+            SetWindowsHookExW(WH_MSGFILTER, &MenuFilter, nullptr, GetCurrentThreadId()));
+        Chosen = static_cast<UINT>(TrackPopupMenu(
+            Menu.Get(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, X, Y, 0,
+            Owner, nullptr));
+    }
+    if (Track.Chosen >= 0) Chosen = static_cast<UINT>(Track.Chosen) + 1;
     if (Origin == poNotificationIcon) PostMessageW(Owner, WM_NULL, 0, 0);
     if (Chosen >= 1 && Chosen <= Items.size() && Items[Chosen - 1].Action)
         Items[Chosen - 1].Action->Execute();

@@ -32,15 +32,64 @@ void TWindow::DestroyHandle() {
 }
 
 LRESULT TWindow::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
+    switch (Msg) {
+    case WM_CHANGEUISTATE:
+    case WM_UPDATEUISTATE:
+    case WM_QUERYUISTATE:
+        return UiStateMessage(Msg, WParam);
+    case WM_SETTINGCHANGE:
+        // The user now asks for keyboard cues always: they show at once.
+        if (WParam == SPI_SETKEYBOARDCUES && !(GetWindowLongW(FHandle, GWL_STYLE) & WS_CHILD) &&
+            KeyboardCuesAlways())
+            SendMessageW(FHandle, WM_CHANGEUISTATE,
+                         MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+        break;
+    }
     return DefWindowProcW(FHandle, Msg, WParam, LParam);
+}
+
+bool KeyboardCuesAlways() {
+    BOOL Always = FALSE;
+    return SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &Always, 0) && Always;
+}
+
+// A child hands a change up to its top-level window, which tells the whole tree; the state
+// of the last input event that UIS_INITIALIZE asks for is the system's setting here.
+LRESULT TWindow::UiStateMessage(UINT Msg, WPARAM WParam) {
+    if (Msg == WM_QUERYUISTATE) return FUiState;
+    WORD Action = LOWORD(WParam);
+    const WORD Flags = HIWORD(WParam) & (UISF_HIDEFOCUS | UISF_HIDEACCEL | UISF_ACTIVE);
+    if (Action == UIS_INITIALIZE) Action = KeyboardCuesAlways() ? UIS_CLEAR : UIS_SET;
+    if (Action != UIS_SET && Action != UIS_CLEAR) return 0;
+    const WORD State = Action == UIS_SET ? FUiState | Flags : FUiState & ~Flags;
+    if (Msg == WM_CHANGEUISTATE) {
+        if (GetWindowLongW(FHandle, GWL_STYLE) & WS_CHILD)
+            return SendMessageW(GetParent(FHandle), Msg, MAKEWPARAM(Action, Flags), 0);
+        if (State != FUiState)
+            SendMessageW(FHandle, WM_UPDATEUISTATE, MAKEWPARAM(Action, Flags), 0);
+        return 0;
+    }
+    if (State == FUiState) return 0;
+    FUiState = State;
+    for (HWND Child = GetWindow(FHandle, GW_CHILD); Child; Child = GetWindow(Child, GW_HWNDNEXT))
+        SendMessageW(Child, WM_UPDATEUISTATE, MAKEWPARAM(Action, Flags), 0);
+    UiStateChanged();
+    return 0;
 }
 
 LRESULT CALLBACK TWindow::Procedure(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
     auto* Self = reinterpret_cast<TWindow*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
     if (Msg == WM_NCCREATE) {
-        Self = static_cast<TWindow*>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
+        const auto& Create = *reinterpret_cast<CREATESTRUCTW*>(LParam);
+        Self = static_cast<TWindow*>(Create.lpCreateParams);
         Self->FHandle = Window;
         SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Self));
+        // A child starts with its parent's cues; a top-level window with none for the mouse.
+        Self->FUiState =
+            Create.style & WS_CHILD
+                ? static_cast<WORD>(SendMessageW(Create.hwndParent, WM_QUERYUISTATE, 0, 0))
+            : KeyboardCuesAlways() ? 0
+                                   : UISF_HIDEFOCUS | UISF_HIDEACCEL;
     }
     if (!Self) return DefWindowProcW(Window, Msg, WParam, LParam);
     LRESULT Result = 0;

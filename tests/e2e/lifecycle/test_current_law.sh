@@ -62,7 +62,8 @@ choose "終了(&X)"
 wait_exit
 expect_eq "exit code" 0 "$E2E_EXIT"
 expect_ini "the file after the option was chosen" \
-  "[Form]" "Left=404" "Top=276" "[Setting]" "StayOnTop=0" "IntoDisplay=0" "CurrentLaw=1"
+  "[Form]" "Left=404" "Top=276" "[Setting]" "StayOnTop=0" "IntoDisplay=0" "CurrentLaw=1" \
+  "StartOfWeek=0"
 
 start_calendar
 pick_first_day

@@ -2,7 +2,8 @@
 # "終了(&X)", chosen from the icon's menu since some of these windows stand beyond the
 # screen. A number that does not read gives that key's default alone; "$10" and "0x10"
 # are 16; any non-zero number is on and a word is off; a negative place keeps its sign;
-# keep-on-screen corrects a place beyond the screen only when it is on.
+# keep-on-screen corrects a place beyond the screen only when it is on, and a place where
+# no monitor shows the header comes fully onto the screen whatever the option says.
 source "$(dirname "$0")/../e2e.sh"
 source "$(dirname "$0")/lifecycle.sh"
 
@@ -15,7 +16,8 @@ cases=(
   "abc 100 1 0      | 404 100 1     | 1 0 | 404 100 1 0"
   "\$10 400 2 no    | 16 400 1      | 1 0 | 16 400 1 0"
   "0x10 300 - 0     | 16 300 0      | 0 0 | 16 300 0 0"
-  "-300 -250 0 0    | -300 -250 0   | 0 0 | -300 -250 0 0"
+  "-300 500 0 0     | 0 500 0       | 0 0 | 0 500 0 0"
+  "3000 2000 0 0    | 809 553 0     | 0 0 | 809 553 0 0"
   "2000 900 0 2     | 809 553 0     | 0 1 | 809 553 0 1"
   "-300 600 0 1     | 0 553 0       | 0 1 | 0 553 0 1"
 )
@@ -33,5 +35,5 @@ for row in "${cases[@]}"; do
   read -r left top stay into <<<"$written"
   expect_ini "the file written after '$stored'" \
     "[Form]" "Left=$left" "Top=$top" "[Setting]" "StayOnTop=$stay" "IntoDisplay=$into" \
-    "CurrentLaw=0"
+    "CurrentLaw=0" "StartOfWeek=0"
 done

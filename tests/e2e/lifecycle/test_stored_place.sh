@@ -1,4 +1,4 @@
-# Thirty starts with a stored place, one after another, the three options in all their
+# Thirty starts with a stored place, one after another, the four options in all their
 # combinations: each time the window stands where the file says, Wine knows it where the
 # screen shows it, a click on "X" there ends the program, and the file is left byte for byte
 # as it was, since nothing moved the window.
@@ -15,9 +15,9 @@ screen_place() {
 }
 
 for ((run = 1; run <= 30; run++)); do
-  stay=$((run % 2)) into=$((run / 2 % 2)) law=$((run / 4 % 2))
+  stay=$((run % 2)) into=$((run / 2 % 2)) law=$((run / 4 % 2)) week=$((run / 8 % 2))
   write_ini "[Form]" "Left=100" "Top=120" "[Setting]" "StayOnTop=$stay" "IntoDisplay=$into" \
-    "CurrentLaw=$law"
+    "CurrentLaw=$law" "StartOfWeek=$week"
   cp "$LIFE_INI" "$E2E_DIR/stored.ini"
   park
   "$E2E_WINE" "$E2E_DIR/velmo.exe" </dev/null >/dev/null 2>&1 &

@@ -35,6 +35,10 @@ TEST(CellDescriptionTest, NamesEveryKindOfCell) {
         {{2027, 1, 1}, 0, 5, 1, "2027年1月1日 金曜日 元旦"},
         {{2026, 11, 1}, 0, 1, 4, "2026年11月23日 月曜日 勤労感謝の日"},
         {{2026, 11, 1}, 0, 2, 4, "2026年11月24日 火曜日"},
+        // Today's day number in another month, or today's day and month in another year.
+        {{2026, 11, 1}, 0, 0, 3, "2026年11月15日 日曜日"},
+        {{2025, 12, 1}, 0, 1, 3, "2025年12月15日 月曜日"},
+        {{2027, 12, 1}, 0, 3, 3, "2027年12月15日 水曜日"},
     };
     FixedToday Day(2026, 12, 15);
     for (const auto& C : Cases) {

@@ -48,6 +48,8 @@ TEST_F(PaintTest, HeaderCells) {
         EXPECT_EQ(Cell.Text, Cal.GetCellText(C, 0)) << C;
         EXPECT_EQ(Cell.TextColor, C == 0 ? clRed : C == 6 ? clBlue : clWindowText) << C;
         EXPECT_TRUE(Cell.Edged) << C;
+        // The edge lies on the bitmap's own border, the cell's outermost pixels.
+        EXPECT_EQ(Cell.EdgeRect, (TRect{0, 0, Cell.Rect.Width(), Cell.Rect.Height()})) << C;
     }
     for (int R = 1; R < 7; ++R)
         for (int C = 0; C < 7; ++C)
@@ -328,6 +330,31 @@ TEST_F(PaintTest, FocusedFlagFollowsTheHost) {
     EXPECT_EQ(Seen, gdSelected | gdFocused);
 }
 
+// The current day is framed inside its cell in its text colour only while the grid has the
+// focus and its window shows keyboard cues; every other cell, and the mouse user's grid, as
+// before.
+TEST_F(PaintTest, TheFocusedDayIsFramedOnlyWithKeyboardCues) {
+    UseMainWindowSettings();
+    const struct {
+        bool Focus, Cues, Framed;
+    } Cases[] = {
+        {false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
+    for (const auto& C : Cases) {
+        Host.HasFocus = C.Focus;
+        Host.Cues = C.Cues;
+        const TPaint P = PaintAll();
+        for (const auto& [Where, Cell] : P.Cells) {
+            const bool Current = Where == std::make_pair(1, 4);
+            EXPECT_EQ(Cell.Framed, Current && C.Framed) << Where.first << "," << Where.second;
+        }
+        if (C.Framed) {
+            EXPECT_EQ(P.At(1, 4).FrameColor, P.At(1, 4).TextColor);
+            EXPECT_EQ(P.At(1, 4).FrameColor, clBlack);
+            EXPECT_EQ(P.At(1, 4).Background, clBtnFace); // the look of the cell stays
+        }
+    }
+}
+
 TEST_F(PaintTest, OnlyCellsInTheClipArePainted) {
     Canvas.ClearLog();
     TRect Cell;
@@ -363,6 +390,18 @@ TEST_F(PaintTest, LinesAndTheUncoveredArea) {
     EXPECT_EQ(F[1].second, clGray);
     EXPECT_EQ(F[0].second, clBlack);
 
+    // A system colour counts by what it resolves to on the screen, and is drawn unresolved.
+    Cal.SetColor(clBtnFace);
+    EXPECT_EQ(Fills()[1].second, clSilver); // the light scheme's face is no silver
+    Canvas.SetSystemColors([](int Index) {  // the classic scheme's is
+        return Index == SystemColorIndex(clBtnFace) ? clSilver : StandardSystemColor(Index);
+    });
+    F = Fills();
+    EXPECT_EQ(F[1].second, clGray);
+    EXPECT_EQ(F[15].second, clGray);
+    EXPECT_EQ(F[21].second, clBtnFace);
+    Canvas.SetSystemColors(StandardSystemColor);
+
     Cal.SetColor(clWindow);
     Cal.SetFixedGridLine(false); // the gaps stay, in the colour around them
     F = Fills();
@@ -384,13 +423,16 @@ TEST_F(PaintTest, LinesAndTheUncoveredArea) {
     EXPECT_EQ(F[1], (std::pair{TRect{0, 175, 210, 225}, clBtnFace}));
 }
 
-TEST_F(PaintTest, NarrowCellsShowNoText) {
+TEST_F(PaintTest, NarrowCellsShowNoTextAndEmptyColumnsNothing) {
     Cal.SetDefaultColWidth(4);
     for (const auto& [Where, Cell] : PaintAll().Cells)
         EXPECT_FALSE(Cell.HasText);
     Cal.SetDefaultColWidth(5);
     for (const auto& [Where, Cell] : PaintAll().Cells)
         EXPECT_TRUE(Cell.HasText);
+    Cal.SetDefaultColWidth(0); // columns of no width hold no cell to paint or ask about
+    EXPECT_TRUE(PaintAll().Cells.empty());
+    EXPECT_TRUE(Asked.empty());
 }
 
 } // namespace

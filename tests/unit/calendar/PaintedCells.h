@@ -22,6 +22,7 @@ struct TPaintedCell {
     bool Framed = false;
     TColor FrameColor = 0;
     bool Edged = false;
+    TRect EdgeRect; // in the bitmap
     bool Released = false;
 };
 
@@ -63,6 +64,7 @@ inline TPaint ReadPaint(const TGridCalendar& Cal, const TCanvasLog& Log) {
             break;
         case TCanvasCallKind::DrawRaisedInnerEdge:
             Cell.Edged = true;
+            Cell.EdgeRect = Call.Rect;
             break;
         case TCanvasCallKind::DrawText:
             Cell.HasText = true;

@@ -56,8 +56,12 @@ TEST_F(UserMoveTest, ClickOnAnEmptyCellOnlyClicks) {
     EXPECT_TRUE(Cal.UseCurrentDate());
 }
 
-TEST_F(UserMoveTest, PressOnTheDayNamesOrOutsideDoesNothing) {
+// The day names are where the mouse mostly enters the grid: a press there gives it the
+// keyboard, and picks nothing.
+TEST_F(UserMoveTest, PressOnTheDayNamesOrOutsidePicksNothing) {
     Cal.Click(2, 0);
+    EXPECT_TRUE(Host.HasFocus);
+    EXPECT_EQ((TPoint{Cal.Col(), Cal.Row()}), (TPoint{3, 3}));
     Cal.MouseDown(mbLeft, ckSingle, 500, 500);
     Cal.MouseUp(mbLeft, 500, 500);
     EXPECT_EQ(Cal.Clicks, 0);
@@ -83,6 +87,22 @@ TEST_F(UserMoveTest, RightButtonMovesNothing) {
     Cal.MouseUp(mbRight, Cal.Centre(2, 4).X, Cal.Centre(2, 4).Y);
     EXPECT_EQ(Cal.Clicks, 0);
     EXPECT_TRUE(Cal.Shows(2010, 5, 12));
+}
+
+// Another button's release in the middle of a left drag neither clicks nor ends the drag.
+TEST_F(UserMoveTest, OnlyTheLeftReleaseEndsALeftDrag) {
+    const TPoint P = Cal.Centre(2, 4), Q = Cal.Centre(3, 4); // 18 and 19 May
+    Cal.MouseDown(mbLeft, ckSingle, P.X, P.Y);
+    for (TMouseButton Other : {mbRight, mbMiddle}) {
+        Cal.MouseUp(Other, P.X, P.Y);
+        EXPECT_EQ(Cal.Clicks, 0) << int(Other);
+        EXPECT_EQ(Cal.Day(), 12) << int(Other);
+    }
+    Cal.MouseMove(ssLeft, Q.X, Q.Y);
+    EXPECT_EQ((TPoint{Cal.Col(), Cal.Row()}), (TPoint{3, 4}));
+    Cal.MouseUp(mbLeft, Q.X, Q.Y);
+    EXPECT_TRUE(Cal.Shows(2010, 5, 19));
+    EXPECT_EQ(Cal.Clicks, 1);
 }
 
 TEST_F(UserMoveTest, Keys) {

@@ -7,29 +7,44 @@
 namespace {
 
 // A display with a clock of its own: Advance moves time on and fires the timer when due.
+// Like a window's timer, it fires again each period until it is stopped.
 class TFakeDisplay : public THintDisplay {
 public:
-    void StartHintTimer(int Ms) override { Due = Now + Ms; }
+    void StartHintTimer(int Ms) override { Period = Ms, Due = Now + Ms; }
     void StopHintTimer() override { Due = -1; }
-    void ShowHintText(const std::string& Text, TPoint) override { Shown.push_back(Text); }
+    void ShowHintText(const std::string& Text, TPoint) override {
+        EXPECT_FALSE(Text.empty()) << "an empty hint box";
+        Shown.push_back(Text);
+    }
     void HideHintText() override { ++Hides; }
 
     void Advance(THintMachine& M, int Ms) {
         for (int I = 0; I < Ms; ++I) {
             ++Now;
-            if (Due == Now) M.TimerFired();
+            if (Due != Now) continue;
+            Due = Now + Period;
+            M.TimerFired();
         }
     }
+    bool TimerRunning() const { return Due >= 0; }
     int Now = 0;
     int Due = -1;
+    int Period = 0;
     std::vector<std::string> Shown;
     int Hides = 0;
 };
 
-TObject Button, Grid, FormWindow, GridWindow;
+TObject Header, Button, Label, Grid, FormWindow, GridWindow;
 
+// The header spans 90..190 by 90..130 on the screen; the button and the label lie inside it.
+THintTarget HeaderAt(int X) {
+    return {&Header, "ヘッダー", {X, 5}, {0, 0, 100, 40}, {90, 90}, &FormWindow};
+}
 THintTarget ButtonAt(int X) {
     return {&Button, "次の月へ", {X, 5}, {0, 0, 20, 20}, {100, 100}, &FormWindow};
+}
+THintTarget LabelAt(int X) { // a control without a hint text of its own
+    return {&Label, "", {X, 5}, {0, 0, 30, 18}, {150, 100}, &FormWindow};
 }
 // A grid of 10-pixel cells under a row of day names; its even columns are holidays.
 THintTarget GridAt(int X, int Y = 15) {
@@ -98,6 +113,7 @@ TEST_F(HintsTest, LeavingTheCursorRectangleReplacesAtOnce) {
     EXPECT_EQ(Display.Shown, (std::vector<std::string>{"休日0", "休日2"}));
     Move(GridAt(35)); // cell 3, no holiday: removed at once
     EXPECT_EQ(Display.Hides, 1);
+    EXPECT_FALSE(Display.TimerRunning());
     Display.Advance(Machine, 3000);
     EXPECT_EQ(Display.Shown.size(), 2u);
     Move(GridAt(45)); // cell 4 after no hint: the usual rest again
@@ -107,11 +123,81 @@ TEST_F(HintsTest, LeavingTheCursorRectangleReplacesAtOnce) {
     EXPECT_EQ(Display.Shown.back(), "休日4");
 }
 
+// A refused hint shows nothing and leaves no timer behind: neither the rest's nor, when it
+// replaced a shown hint, the shown hint's.
 TEST_F(HintsTest, NoHintWhereTheHookRefuses) {
-    Move(GridAt(15));
-    Display.Advance(Machine, 5000);
-    EXPECT_TRUE(Display.Shown.empty());
-    EXPECT_EQ(Asked, 1);
+    const struct {
+        const char* What;
+        THintTarget Target;
+    } Cases[] = {
+        {"a weekday", GridAt(15)},
+        {"the day names", GridAt(15, 5)},
+        {"a control without hint text", LabelAt(5)},
+    };
+    for (const auto& C : Cases) {
+        Machine.Cancel();
+        Asked = 0;
+        Display.Shown.clear();
+        Move(C.Target);
+        Display.Advance(Machine, 500);
+        EXPECT_FALSE(Display.TimerRunning()) << C.What;
+        Display.Advance(Machine, 5000);
+        EXPECT_TRUE(Display.Shown.empty()) << C.What;
+        EXPECT_EQ(Asked, 1) << C.What;
+
+        Move(GridAt(5)); // a holiday's hint, then straight onto the refused place
+        Display.Advance(Machine, 500);
+        ASSERT_EQ(Display.Shown, std::vector<std::string>{"休日0"}) << C.What;
+        Move(C.Target);
+        EXPECT_FALSE(Machine.Showing()) << C.What;
+        EXPECT_FALSE(Display.TimerRunning()) << C.What;
+    }
+}
+
+// A control lying inside the shown hint's rectangle is another control all the same: its
+// hint, or none, takes the place of the old one at once.
+TEST_F(HintsTest, AnotherControlInsideTheHintsRectangleReplacesIt) {
+    const struct {
+        THintTarget To;
+        std::vector<std::string> Shown;
+        int Hides;
+    } Cases[] = {
+        {ButtonAt(3), {"ヘッダー", "次の月へ"}, 0},
+        {LabelAt(3), {"ヘッダー"}, 1},
+    };
+    for (const auto& C : Cases) {
+        Machine.Cancel();
+        Display.Shown.clear();
+        Display.Hides = 0;
+        Move(HeaderAt(5));
+        Display.Advance(Machine, 500);
+        ASSERT_TRUE(Machine.Showing());
+        Move(C.To);
+        EXPECT_EQ(Display.Shown, C.Shown) << C.Shown.back();
+        EXPECT_EQ(Display.Hides, C.Hides) << C.Shown.back();
+    }
+}
+
+// A click takes the hint away; resting on the same cell afterwards brings it back, also
+// after the hint had run out its time there.
+TEST_F(HintsTest, AfterAClickRestingBringsTheHintBack) {
+    Move(GridAt(5));
+    Display.Advance(Machine, 500);
+    Machine.Cancel();
+    Move(GridAt(5)); // the move that follows the button's release
+    Display.Advance(Machine, 499);
+    EXPECT_EQ(Display.Shown.size(), 1u);
+    Display.Advance(Machine, 1);
+    EXPECT_EQ(Display.Shown, (std::vector<std::string>{"休日0", "休日0"}));
+
+    Display.Advance(Machine, 2500); // run out
+    Move(GridAt(6));
+    Display.Advance(Machine, 3000);
+    EXPECT_EQ(Display.Shown.size(), 2u);
+    Machine.Cancel();
+    Move(GridAt(6));
+    Display.Advance(Machine, 500);
+    EXPECT_EQ(Display.Shown.size(), 3u);
 }
 
 // The cursor mostly enters the grid through the day names, whose hint the hook refuses
@@ -187,6 +273,8 @@ TEST(HintPlaceTest, KeepsTheHintOnTheCursorsMonitor) {
         {{500, 300}, Primary, {500, 320}},    // below the hot spot by 2/3 of 30
         {{1000, 300}, Primary, {964, 320}},   // pulled in from the right edge
         {{500, 760}, Primary, {500, 738}},    // above the cursor at the bottom
+        {{500, 728}, Primary, {500, 748}},    // ends exactly at the bottom: still below
+        {{500, 729}, Primary, {500, 707}},    // one pixel more: above
         {{2000, 500}, Right, {2000, 520}},    // a second monitor: not pulled to 1024
         {{2940, 1070}, Right, {2884, 1048}},  // its own right and bottom edges
         {{-1270, -190}, Left, {-1270, -170}}, // negative coordinates stay as they are

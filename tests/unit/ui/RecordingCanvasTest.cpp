@@ -66,4 +66,45 @@ TEST(RecordingCanvas, KeepsTheStateOfEachCallAndItsColoursUnresolved) {
     EXPECT_EQ(Log[1].Brush, (TBrush{clBtnFace, bsSolid}));
 }
 
+// The log keeps what the painter gave; ResolveColor answers as the screen would, through a
+// scheme that a test may set and that the canvas's bitmaps share.
+TEST(RecordingCanvas, ResolvesSystemColoursThroughItsScheme) {
+    TRecordingCanvas Canvas;
+    auto Cell = Canvas.CreateBitmap(10, 10);
+    const TCanvas& Inner = Cell->Canvas();
+    const struct {
+        TColor Color, Standard, Dark;
+    } Cases[] = {
+        {clTeal, clTeal, clTeal},
+        {clSilver, clSilver, clSilver},
+        {clWindow, RGBColor(255, 255, 255), RGBColor(32, 32, 32)},
+        {clWindowText, clBlack, RGBColor(255, 255, 255)},
+        {clBtnFace, RGBColor(240, 240, 240), RGBColor(32, 32, 32)},
+        {clHighlight, RGBColor(0, 120, 215), RGBColor(0, 120, 215)},
+        {SystemColor(200), clBlack, clBlack}, // no such index
+    };
+    for (const auto& C : Cases) {
+        EXPECT_EQ(Canvas.ResolveColor(C.Color), C.Standard) << std::hex << C.Color;
+        EXPECT_EQ(Inner.ResolveColor(C.Color), C.Standard) << std::hex << C.Color;
+    }
+    Canvas.SetSystemColors([](int Index) {
+        switch (Index) {
+        case 5:
+        case 15:
+            return RGBColor(32, 32, 32);
+        case 8:
+            return RGBColor(255, 255, 255);
+        default:
+            return StandardSystemColor(Index);
+        }
+    });
+    for (const auto& C : Cases) {
+        EXPECT_EQ(Canvas.ResolveColor(C.Color), C.Dark) << std::hex << C.Color;
+        EXPECT_EQ(Inner.ResolveColor(C.Color), C.Dark) << std::hex << C.Color;
+    }
+    Canvas.Brush.Color = clWindow;
+    Canvas.FillRect({0, 0, 1, 1});
+    EXPECT_EQ(Canvas.Log().back().Brush.Color, clWindow);
+}
+
 } // namespace

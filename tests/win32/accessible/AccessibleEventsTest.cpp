@@ -102,11 +102,12 @@ TEST_F(AccessibleTest, ScreenReadersFollowTheCurrentCell) {
          },
          Heard("2026年12月25日 金曜日")},
         {"Home", [&] { SendMessageW(Grid, WM_KEYDOWN, VK_HOME, 0); },
-         Heard("2026年12月20日 日曜日")},
-        {"three more days",
+         Heard("2026年12月1日 火曜日")},
+        {"End and eight days back",
          [&] {
-             for (int I = 0; I < 3; ++I)
-                 SendMessageW(Grid, WM_KEYDOWN, VK_RIGHT, 0);
+             SendMessageW(Grid, WM_KEYDOWN, VK_END, 0);
+             for (int I = 0; I < 8; ++I)
+                 SendMessageW(Grid, WM_KEYDOWN, VK_LEFT, 0);
          },
          Heard("2026年12月23日 水曜日 天皇誕生日")},
         {"a month back", [&] { F.Action_PrevMonth.Execute(); },
@@ -115,14 +116,18 @@ TEST_F(AccessibleTest, ScreenReadersFollowTheCurrentCell) {
         {"a year on", [&] { F.Action_NextYear.Execute(); },
          Then({"name 2027年", "name 2027年11月", "reorder 2027年11月"},
               Heard("2027年11月23日 火曜日 勤労感謝の日"))},
-        {"a left arrow at the first column",
+        {"Home on the month's first day",
          [&] {
              SendMessageW(Grid, WM_KEYDOWN, VK_HOME, 0);
              PumpUntil([] { return false; }, 50);
              Log.Lines.clear();
-             SendMessageW(Grid, WM_KEYDOWN, VK_LEFT, 0);
+             SendMessageW(Grid, WM_KEYDOWN, VK_HOME, 0);
          },
          {}},
+        {"a left arrow on the first day, into the month before",
+         [&] { SendMessageW(Grid, WM_KEYDOWN, VK_LEFT, 0); },
+         Then({"name 10月", "name 2027年10月", "reorder 2027年10月"},
+              Heard("2027年10月31日 日曜日"))},
     };
     for (const auto& S : Steps) {
         Log.Lines.clear();

@@ -1,0 +1,266 @@
+// The window's look as the system asks for it, with the system played by the test: Wine
+// cannot switch high contrast on, so the flag, the app mode and the system colours are
+// replaced. High contrast paints nothing but the scheme's pairs and tells Sundays, holidays
+// and today by their shapes; a change of the setting repaints at once.
+
+#include "app/velmo_form.h"
+#include "tests/unit/FixedToday.h"
+#include "tests/win32/DibSurface.h"
+#include "tests/win32/VelmoFormFixture.h"
+#include "tests/win32/WindowTestSupport.h"
+#include "ui/win32/HintWindow.h"
+#include "ui/win32/SystemLook.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A scheme whose pairs lie far apart, so that a colour of the light look, or any blend of a
+// text with a background that is not its pair, falls outside every pair.
+const std::map<int, COLORREF> Scheme = {
+    {COLOR_WINDOW, RGB(0, 0, 0)},         {COLOR_WINDOWTEXT, RGB(0, 255, 0)},
+    {COLOR_BTNFACE, RGB(64, 0, 64)},      {COLOR_BTNTEXT, RGB(255, 0, 255)},
+    {COLOR_HIGHLIGHT, RGB(0, 0, 255)},    {COLOR_HIGHLIGHTTEXT, RGB(0, 255, 255)},
+    {COLOR_INFOBK, RGB(255, 255, 0)},     {COLOR_INFOTEXT, RGB(0, 0, 0)},
+    {COLOR_BTNHIGHLIGHT, RGB(0, 255, 0)}, {COLOR_BTNSHADOW, RGB(0, 255, 0)},
+};
+using TPairs = std::vector<std::pair<int, int>>;
+const TPairs WindowPairs = {{COLOR_BTNFACE, COLOR_BTNTEXT},
+                            {COLOR_WINDOW, COLOR_WINDOWTEXT},
+                            {COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT}};
+
+// A colour of the scheme, or a pixel of one of Pairs: each channel between the pair's two,
+// as text smoothed onto its own background comes out.
+bool OfTheScheme(COLORREF Pixel, const TPairs& Pairs = WindowPairs) {
+    const auto Between = [](int V, int A, int B) {
+        return V >= std::min(A, B) && V <= std::max(A, B);
+    };
+    return std::any_of(Scheme.begin(), Scheme.end(),
+                       [&](const auto& Entry) { return Entry.second == Pixel; }) ||
+           std::any_of(Pairs.begin(), Pairs.end(), [&](const auto& Pair) {
+               const COLORREF A = Scheme.at(Pair.first), B = Scheme.at(Pair.second);
+               return Between(GetRValue(Pixel), GetRValue(A), GetRValue(B)) &&
+                      Between(GetGValue(Pixel), GetGValue(A), GetGValue(B)) &&
+                      Between(GetBValue(Pixel), GetBValue(A), GetBValue(B));
+           });
+}
+
+// The system as the test plays it; the real system colours come back at the end.
+struct TPlayedSystem {
+    TPlayedSystem() {
+        SetSysColorSource([](int Index) {
+            const auto Found = Scheme.find(Index);
+            return Found != Scheme.end() ? Found->second : GetSysColor(Index);
+        });
+    }
+    ~TPlayedSystem() { SetSysColorSource({}); }
+    TSystemLook Look() {
+        return {[this] { return HighContrast; }, [this] { return AppMode; }};
+    }
+    bool HighContrast = false;
+    TAppMode AppMode = TAppMode::Light;
+};
+
+// May 2019 from Sunday: day 1 at (3, 1); 3 to 6 May are holidays, 5 May a Sunday at (0, 2);
+// 12 May a Sunday at (0, 3); today, Wednesday 15 May at (3, 3), is the current day.
+class VelmoFormLookTest : public TVelmoFormFixture {
+protected:
+    TVelmoForm& CreatePlayed() {
+        TVelmoForm& F = Create([this](TVelmoForm& Form) { Form.SystemLook = System.Look(); });
+        Grid = FindWindowExW(F.Handle(), nullptr, L"VelmoGrid", nullptr);
+        F.Show();
+        return F;
+    }
+    // What the form and its grid paint now.
+    void Print() {
+        SendMessageW(Form->Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(FormSurface.DC()),
+                     PRF_CLIENT);
+        SendMessageW(Grid, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(GridSurface.DC()), PRF_CLIENT);
+    }
+    TRect Cell(int ACol, int ARow) const {
+        TRect R;
+        Form->Calendar.GetCellRect(ACol, ARow, R);
+        return R;
+    }
+    // The longest run of Color along one row of Area.
+    int LongestRun(const TRect& Area, COLORREF Color) const {
+        int Longest = 0;
+        for (int Y = Area.Top; Y < Area.Bottom; ++Y)
+            for (int X = Area.Left, Run = 0; X < Area.Right; ++X) {
+                Run = GridSurface.Pixel(X, Y) == Color ? Run + 1 : 0;
+                Longest = std::max(Longest, Run);
+            }
+        return Longest;
+    }
+    // The width of the box holding every pixel of a cell that is not its background.
+    int InkWidth(const TRect& Area, COLORREF Background) const {
+        int Left = Area.Right, Right = Area.Left;
+        for (int Y = Area.Top + 2; Y < Area.Bottom - 2; ++Y)
+            for (int X = Area.Left + 2; X < Area.Right - 2; ++X)
+                if (GridSurface.Pixel(X, Y) != Background) {
+                    Left = std::min(Left, X);
+                    Right = std::max(Right, X + 1);
+                }
+        return Right - Left;
+    }
+
+    FixedToday Today{2019, 5, 15};
+    TPlayedSystem System;
+    HWND Grid = nullptr;
+    TDibSurface FormSurface{215, 215};
+    TDibSurface GridSurface{211, 177};
+};
+
+TEST_F(VelmoFormLookTest, HighContrastPaintsOnlyTheSchemesPairs) {
+    System.HighContrast = true;
+    System.AppMode = TAppMode::Dark; // high contrast wins
+    TVelmoForm& F = CreatePlayed();
+    ASSERT_EQ(F.Look(), lkHighContrast);
+    Print();
+    const struct {
+        const char* What;
+        const TDibSurface& Surface;
+        TRect Area;
+    } Parts[] = {{"the header", FormSurface, {0, 0, 215, 36}},
+                 {"the grid", GridSurface, {0, 0, 211, 177}}};
+    for (const auto& Part : Parts) {
+        int Outside = 0;
+        for (int Y = Part.Area.Top; Y < Part.Area.Bottom; ++Y)
+            for (int X = Part.Area.Left; X < Part.Area.Right; ++X)
+                if (!OfTheScheme(Part.Surface.Pixel(X, Y)) && Outside++ < 5)
+                    ADD_FAILURE() << Part.What << " at " << X << "," << Y << ": " << std::hex
+                                  << Part.Surface.Pixel(X, Y);
+        EXPECT_EQ(Outside, 0) << Part.What;
+    }
+    // Each part on its own pair: the header on the button face, the grid on the window, the
+    // current day on the highlight.
+    EXPECT_GT(FormSurface.CountIn({60, 2, 160, 30}, Scheme.at(COLOR_BTNFACE)), 1000);
+    EXPECT_GT(FormSurface.CountIn({60, 2, 160, 30}, Scheme.at(COLOR_BTNTEXT)), 20);
+    EXPECT_GT(GridSurface.CountIn(Cell(2, 3), Scheme.at(COLOR_WINDOW)), 500);
+    EXPECT_GT(GridSurface.CountIn(Cell(2, 3), Scheme.at(COLOR_WINDOWTEXT)), 5);
+    EXPECT_GT(GridSurface.CountIn(Cell(3, 3), Scheme.at(COLOR_HIGHLIGHT)), 300);
+}
+
+// Sundays and holidays are underlined: one row of text colour as wide as their number's ink.
+// A weekday's number is not. Today, no longer the current day, is framed by the two outer
+// rings of its cell.
+TEST_F(VelmoFormLookTest, HighContrastTellsSundaysHolidaysAndTodayByShape) {
+    System.HighContrast = true;
+    CreatePlayed().Calendar.SetDay(20); // today is no longer the current day
+    Print();
+    const COLORREF Window = Scheme.at(COLOR_WINDOW), Text = Scheme.at(COLOR_WINDOWTEXT);
+    const struct {
+        int Col, Row;
+        const char* What;
+        bool Underlined;
+    } Cases[] = {
+        {0, 3, "Sunday 12", true},           {0, 2, "Sunday 5, a holiday", true},
+        {1, 2, "Monday 6, a holiday", true}, {2, 3, "Tuesday 14", false},
+        {4, 3, "Thursday 16", false},        {6, 3, "Saturday 18", false},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        const TRect R = Cell(Case.Col, Case.Row);
+        const int Ink = InkWidth(R, Window);
+        ASSERT_GT(Ink, 6);
+        if (Case.Underlined)
+            EXPECT_GE(LongestRun(R, Text), Ink - 1);
+        else
+            EXPECT_LT(LongestRun(R, Text), Ink - 2);
+    }
+    const TRect TodayCell = Cell(3, 3);
+    const COLORREF TodayText = Scheme.at(COLOR_HIGHLIGHTTEXT);
+    const TRect Inner = TodayCell.Inflated(-2, -2);
+    EXPECT_EQ(GridSurface.CountIn(TodayCell, TodayText) - GridSurface.CountIn(Inner, TodayText),
+              TodayCell.Width() * TodayCell.Height() - Inner.Width() * Inner.Height());
+    const TRect Other = Cell(2, 3);
+    EXPECT_EQ(GridSurface.Pixel(Other.Left, Other.Top), Window) << "no other cell is framed";
+}
+
+// The switch needs no restart: each message the system sends re-reads the setting it names
+// and has the whole window painted again in the new look.
+TEST_F(VelmoFormLookTest, SettingChangesRepaintAtOnce) {
+    TVelmoForm& F = CreatePlayed();
+    ASSERT_EQ(F.Look(), lkLight);
+    const HWND W = F.Handle();
+    const struct {
+        const char* What;
+        bool HighContrast;
+        TAppMode Mode;
+        UINT Msg;
+        WPARAM WParam;
+        const wchar_t* Area;
+        TLook Look;
+        COLORREF Face;
+    } Steps[] = {
+        {"high contrast on", true, TAppMode::Light, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, nullptr,
+         lkHighContrast, Scheme.at(COLOR_BTNFACE)},
+        {"high contrast off, told by the colours", false, TAppMode::Light, WM_SYSCOLORCHANGE, 0,
+         nullptr, lkLight, Scheme.at(COLOR_BTNFACE)},
+        {"the dark app mode", false, TAppMode::Dark, WM_SETTINGCHANGE, 0, L"ImmersiveColorSet",
+         lkDark, RGB(0x20, 0x20, 0x20)},
+        {"high contrast over the dark mode", true, TAppMode::Dark, WM_SETTINGCHANGE,
+         SPI_SETHIGHCONTRAST, nullptr, lkHighContrast, Scheme.at(COLOR_BTNFACE)},
+        {"back to light", false, TAppMode::Light, WM_SETTINGCHANGE, 0, L"ImmersiveColorSet",
+         lkLight, Scheme.at(COLOR_BTNFACE)},
+    };
+    for (const auto& Step : Steps) {
+        SCOPED_TRACE(Step.What);
+        UpdateWindow(W);
+        UpdateWindow(Grid);
+        System.HighContrast = Step.HighContrast;
+        System.AppMode = Step.Mode;
+        SendMessageW(W, Step.Msg, Step.WParam, reinterpret_cast<LPARAM>(Step.Area));
+        EXPECT_EQ(F.Look(), Step.Look);
+        RECT Dirty;
+        EXPECT_TRUE(GetUpdateRect(W, &Dirty, FALSE));
+        EXPECT_TRUE(GetUpdateRect(Grid, &Dirty, FALSE));
+        Print();
+        EXPECT_EQ(FormSurface.Pixel(160, 20), Step.Face) << std::hex << FormSurface.Pixel(160, 20);
+        EXPECT_EQ(GridSurface.Pixel(Cell(2, 3).Left, Cell(2, 3).Top),
+                  Step.Look == lkHighContrast ? Scheme.at(COLOR_WINDOW) : Step.Face);
+    }
+    // A change elsewhere leaves the look as it is.
+    System.AppMode = TAppMode::Dark;
+    SendMessageW(W, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    EXPECT_EQ(F.Look(), lkLight);
+}
+
+// The hint is drawn in the system's info pair, read back from the screen.
+TEST(HintLookTest, HintIsDrawnInTheInfoColours) {
+    TPlayedSystem System;
+    System.HighContrast = true;
+    THintWindow Hint;
+    Hint.ShowText("海の日", {300, 300});
+    UpdateWindow(Hint.Handle());
+    RECT Client;
+    GetClientRect(Hint.Handle(), &Client);
+    POINT Origin{0, 0};
+    ClientToScreen(Hint.Handle(), &Origin);
+    TDibSurface Surface(Client.right, Client.bottom);
+    const COLORREF Back = Scheme.at(COLOR_INFOBK), Text = Scheme.at(COLOR_INFOTEXT);
+    // The screen shows the window once the system has put its pixels there.
+    PumpUntil(
+        [&] {
+            const HDC Screen = GetDC(nullptr);
+            BitBlt(Surface.DC(), 0, 0, Client.right, Client.bottom, Screen, Origin.x, Origin.y,
+                   SRCCOPY);
+            ReleaseDC(nullptr, Screen);
+            return Surface.CountIn(Surface.Bounds(), Back) > Client.right * Client.bottom / 2;
+        },
+        2000);
+    int Outside = 0;
+    for (int Y = 0; Y < Client.bottom; ++Y)
+        for (int X = 0; X < Client.right; ++X)
+            Outside += !OfTheScheme(Surface.Pixel(X, Y), {{COLOR_INFOBK, COLOR_INFOTEXT}});
+    EXPECT_EQ(Outside, 0);
+    EXPECT_GT(Surface.CountIn(Surface.Bounds(), Back), Client.right * Client.bottom / 2);
+    EXPECT_GT(Surface.CountIn(Surface.Bounds(), Text), 5);
+}
+
+} // namespace

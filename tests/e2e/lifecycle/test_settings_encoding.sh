@@ -26,7 +26,7 @@ choose "終了(&X)"
 wait_exit
 expect_eq "exit code with a UTF-16 file" 0 "$E2E_EXIT"
 printf '; my notes\r\n[Form]\r\nLeft=170\r\nTop=180\r\n\r\n[Mine]\r\nNote=kept 日本語\r\n%s' \
-  $'[Setting]\r\nStayOnTop=0\r\nIntoDisplay=0\r\nCurrentLaw=0\r\n' | utf16 "$E2E_DIR/expected"
+  $'[Setting]\r\nStayOnTop=0\r\nIntoDisplay=0\r\nCurrentLaw=0\r\nStartOfWeek=0\r\n' | utf16 "$E2E_DIR/expected"
 expect_file "the UTF-16 file after close" "$E2E_DIR/expected"
 
 # UTF-8 without a mark, Japanese, LF line ends, the keys spelt and spaced the user's way.
@@ -42,7 +42,7 @@ choose "終了(&X)"
 wait_exit
 expect_eq "exit code with a UTF-8 file" 0 "$E2E_EXIT"
 printf '; 私のメモ\n[Mine]\nNote=kept 日本語\n[form]\nleft = 170\ntop = 180\n%s' \
-  $'[Setting]\nStayOnTop=1\nIntoDisplay=0\nCurrentLaw=0\n' >"$E2E_DIR/expected"
+  $'[Setting]\nStayOnTop=1\nIntoDisplay=0\nCurrentLaw=0\nStartOfWeek=0\n' >"$E2E_DIR/expected"
 expect_file "the UTF-8 file after close" "$E2E_DIR/expected"
 
 # A kill -9 at points through the close's write of a file of some 8 MB: each time the file
@@ -54,7 +54,7 @@ expect_file "the UTF-8 file after close" "$E2E_DIR/expected"
   for ((i = 0; i < 80000; i++)); do printf 'Line%06d=%0100d\r\n' "$i" 0; done
 } >"$E2E_DIR/old"
 cp "$E2E_DIR/old" "$E2E_DIR/new"
-printf '[Setting]\r\nStayOnTop=0\r\nIntoDisplay=0\r\nCurrentLaw=0\r\n' >>"$E2E_DIR/new"
+printf '[Setting]\r\nStayOnTop=0\r\nIntoDisplay=0\r\nCurrentLaw=0\r\nStartOfWeek=0\r\n' >>"$E2E_DIR/new"
 olds=0 news=0 writing=0
 for delay in 0 0 0.005 0.01 0.02 0.03 0.05 0.08 0.12 0.2; do
   cp "$E2E_DIR/old" "$LIFE_INI"

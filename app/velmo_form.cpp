@@ -9,7 +9,6 @@
 
 #include <shellapi.h>
 
-
 namespace {
 
 constexpr uint8_t ANSI_CHARSET_ = 0;

@@ -2,8 +2,9 @@
 // Whole-day dates as the calendar and the holiday table hold them: a double counting
 // days from 30 December 1899 (day 0) on the proleptic Gregorian calendar.
 
-#include <cstdint>
 #include "common/Exception.h"
+
+#include <cstdint>
 
 using TDateSerial = double;
 

@@ -1,10 +1,10 @@
 #include "ui/win32/GdiCanvas.h"
 
+#include "common/Exception.h"
 #include "ui/win32/SystemLook.h"
 #include "ui/win32/Utf.h"
 
 #include <algorithm>
-#include "common/Exception.h"
 
 namespace {
 
@@ -132,8 +132,7 @@ std::unique_ptr<TGdiSurfacePool::TSurface> TGdiSurfacePool::Take(HDC Compatible,
     Surface->DC = TMemoryDC(CreateCompatibleDC(Compatible));
     Surface->Bitmap =
         TOwnedBitmap(CreateCompatibleBitmap(Compatible, std::max(Width, 1), std::max(Height, 1)));
-    if (!Surface->DC || !Surface->Bitmap)
-        throw Exception("Out of GDI resources for a bitmap");
+    if (!Surface->DC || !Surface->Bitmap) throw Exception("Out of GDI resources for a bitmap");
     Surface->Selection = TSelection(Surface->DC.Get(), Surface->Bitmap.Get());
     Surface->Width = Width;
     Surface->Height = Height;

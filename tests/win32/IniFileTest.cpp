@@ -258,43 +258,35 @@ TEST(IniFileTest, AFailedWriteThrowsWithThePathAndLeavesTheFileAsItWas) {
 // Another program holds the file open without sharing it: the calendar cannot read it, so
 // it does not know what the file holds, and it replaces nothing.
 TEST(IniFileTest, AFileLockedByAnotherProgramIsNotWritten) {
-    TTempFolder Folder;
-    WriteFile(Folder.Path("velmo.ini"), "[Form]\r\nLeft=1\r\n");
-    const HANDLE Lock = CreateFileW(Folder.Path("velmo.ini").c_str(), GENERIC_READ | GENERIC_WRITE,
-                                    0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(Lock, INVALID_HANDLE_VALUE);
-    TIniFile File(Folder.Utf8("velmo.ini"));
-    EXPECT_EQ(File.ReadInteger("Form", "Left", 404), 404);
-    File.WriteInteger("Form", "Left", 10);
-    EXPECT_THROW(File.UpdateFile(), EIniFileError);
-    CloseHandle(Lock);
-    EXPECT_EQ(ReadLines(Folder.Path("velmo.ini")), (TLines{"[Form]", "Left=1"}));
-    EXPECT_FALSE(fs::exists(Folder.Path("velmo.ini.new")));
-
-    // Held with only deleting shared: the file could be replaced, but what it holds is not
-    // known, so it is not.
-    const HANDLE Deleter =
-        CreateFileW(Folder.Path("velmo.ini").c_str(), GENERIC_READ, FILE_SHARE_DELETE, nullptr,
-                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(Deleter, INVALID_HANDLE_VALUE);
-    TIniFile Unread(Folder.Utf8("velmo.ini"));
-    Unread.WriteInteger("Form", "Left", 10);
-    EXPECT_THROW(Unread.UpdateFile(), EIniFileError);
-    CloseHandle(Deleter);
-    EXPECT_EQ(ReadLines(Folder.Path("velmo.ini")), (TLines{"[Form]", "Left=1"}));
-
-    // Held with reading shared: read, but the replace is refused.
-    const HANDLE Reader =
-        CreateFileW(Folder.Path("velmo.ini").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(Reader, INVALID_HANDLE_VALUE);
-    TIniFile Shared(Folder.Utf8("velmo.ini"));
-    EXPECT_EQ(Shared.ReadInteger("Form", "Left", 404), 1);
-    Shared.WriteInteger("Form", "Left", 10);
-    EXPECT_THROW(Shared.UpdateFile(), EIniFileError);
-    CloseHandle(Reader);
-    EXPECT_EQ(ReadLines(Folder.Path("velmo.ini")), (TLines{"[Form]", "Left=1"}));
-    EXPECT_FALSE(fs::exists(Folder.Path("velmo.ini.new")));
+    // How another program holds the file, and what our read then gets of Left (404: the
+    // default, for a file that cannot be read).
+    struct THold {
+        DWORD Access, Share;
+        int Read;
+    };
+    const THold Holds[] = {
+        {GENERIC_READ | GENERIC_WRITE, 0, 404},
+        // Only deleting shared: the file could be replaced, but what it holds is not known,
+        // so it is not.
+        {GENERIC_READ, FILE_SHARE_DELETE, 404},
+        // Reading shared: read, but the replace is refused.
+        {GENERIC_READ, FILE_SHARE_READ, 1},
+    };
+    for (const THold& Hold : Holds) {
+        SCOPED_TRACE(testing::Message() << "share " << Hold.Share);
+        TTempFolder Folder;
+        WriteFile(Folder.Path("velmo.ini"), "[Form]\r\nLeft=1\r\n");
+        const HANDLE Lock = CreateFileW(Folder.Path("velmo.ini").c_str(), Hold.Access, Hold.Share,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(Lock, INVALID_HANDLE_VALUE);
+        TIniFile File(Folder.Utf8("velmo.ini"));
+        EXPECT_EQ(File.ReadInteger("Form", "Left", 404), Hold.Read);
+        File.WriteInteger("Form", "Left", 10);
+        EXPECT_THROW(File.UpdateFile(), EIniFileError);
+        CloseHandle(Lock);
+        EXPECT_EQ(ReadLines(Folder.Path("velmo.ini")), (TLines{"[Form]", "Left=1"}));
+        EXPECT_FALSE(fs::exists(Folder.Path("velmo.ini.new")));
+    }
 }
 
 // What the system's profile functions read from files people write by hand; our own reader

@@ -202,7 +202,13 @@ TEST_F(VelmoFormHolidaysTest, EditsShowWithoutRestartAndNothingRunsMeanwhile) {
         // a quiet second is watched, and a second edit follows.
         Sleep(700);
         Edit("2026/12/8=A\r\n2026/12/9=B\r\n");
+        // Settled: no wake for 600 ms (a busy machine may hand the change over late).
         Sleep(1000);
+        for (int Tries = 0; Tries < 10; ++Tries) {
+            const int Before = Wakes;
+            Sleep(600);
+            if (Wakes == Before) break;
+        }
         const int Messages = Retrieved, TimersBefore = Timers, WakesBefore = Wakes;
         const uint64_t Cpu = CpuMs();
         Sleep(1000);

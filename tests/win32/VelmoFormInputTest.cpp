@@ -101,19 +101,21 @@ TEST_F(VelmoFormInputTest, HintsFollowTheCursorOnRealTimers) {
     // machine cannot make the hint seem to go early.
     EXPECT_GE(std::chrono::steady_clock::now() - Moved, std::chrono::milliseconds(490 + 2490));
     Application.CancelHint();
-    // A weekday: no hint however long the cursor rests.
-    PostMessageW(Grid, WM_MOUSEMOVE, 0, MAKELPARAM(2 * 30 + 15, 3 * 25 + 12));
-    EXPECT_FALSE(PumpUntil(HintShown, 1200));
-
-    // In from the header through the day name above the holiday, as a hand mostly comes: the
-    // day name's refused hint, and the header's leave notice arriving after the move onto
-    // the holiday, leave the holiday's hint alone.
+    // The cursor itself moves too, as a hand moves it: Wine may send a move of its own from
+    // where the cursor stands.
     const auto MoveTo = [&](HWND Window, int X, int Y) {
         POINT Screen{X, Y};
         ClientToScreen(Window, &Screen);
         SetCursorPos(Screen.x, Screen.y);
         PostMessageW(Window, WM_MOUSEMOVE, 0, MAKELPARAM(X, Y));
     };
+    // A weekday: no hint however long the cursor rests.
+    MoveTo(Grid, 2 * 30 + 15, 3 * 25 + 12);
+    EXPECT_FALSE(PumpUntil(HintShown, 1200));
+
+    // In from the header through the day name above the holiday, as a hand mostly comes: the
+    // day name's refused hint, and the header's leave notice arriving after the move onto
+    // the holiday, leave the holiday's hint alone.
     MoveTo(F.Handle(), 160, 20); // the header's background
     MoveTo(Grid, 6 * 30 + 15, 12);
     EXPECT_FALSE(PumpUntil(HintShown, 700));

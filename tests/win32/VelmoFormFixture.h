@@ -7,15 +7,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 class TVelmoFormFixture : public ::testing::Test {
 protected:
+    // An item of the window's popup menu by name: its place among the items, end() if none.
+    static auto MenuItem(const TVelmoForm& F, std::string_view Name) {
+        const auto& Items = F.MainPopup.Items;
+        return std::find_if(Items.begin(), Items.end(),
+                            [Name](const TMenuItem& I) { return I.Name == Name; });
+    }
     TVelmoFormFixture() {
         Application.SetTitle("Velmo");
         Application.Initialize();

@@ -276,8 +276,7 @@ TEST_F(VelmoFormHolidaysTest, TheMenuItemOpensTheFileWithTheSection) {
     };
     TVelmoForm& F = Create(Prepare);
     const auto& Items = F.MainPopup.Items;
-    const auto Item = std::find_if(Items.begin(), Items.end(),
-                                   [](const TMenuItem& I) { return I.Name == "PM_EditHolidays"; });
+    const auto Item = MenuItem(F, "PM_EditHolidays");
     ASSERT_NE(Item, Items.end());
     EXPECT_EQ(Item->Action, &F.Action_EditHolidays);
     EXPECT_EQ(std::prev(Item)->Name, "PM_CurrentLaw");

@@ -261,8 +261,7 @@ TEST_F(VelmoFormKeysTest, AMondayStartIsAnOptionKeptInTheFile) {
     WriteIni("");
     TVelmoForm& F = Create();
     const auto& Items = F.MainPopup.Items;
-    const auto Item = std::find_if(Items.begin(), Items.end(),
-                                   [](const TMenuItem& I) { return I.Name == "PM_StartOfWeek"; });
+    const auto Item = MenuItem(F, "PM_StartOfWeek");
     ASSERT_NE(Item, Items.end());
     EXPECT_EQ(Item->Action, &F.Action_StartOfWeek);
     EXPECT_EQ(std::prev(Item)->Name, "PM_EditHolidays");

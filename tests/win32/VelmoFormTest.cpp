@@ -178,8 +178,7 @@ TEST_F(VelmoFormTest, TodaysLawIsAnOptionKeptInTheFile) {
     FixedToday Day(2026, 8, 1); // 11 August 2026 is a Tuesday at (2, 3)
     TVelmoForm& F = Create();
     const auto& Items = F.MainPopup.Items;
-    const auto Item = std::find_if(Items.begin(), Items.end(),
-                                   [](const TMenuItem& I) { return I.Name == "PM_CurrentLaw"; });
+    const auto Item = MenuItem(F, "PM_CurrentLaw");
     ASSERT_NE(Item, Items.end());
     EXPECT_EQ(Item->Action, &F.Action_CurrentLaw);
     EXPECT_EQ(std::prev(Item)->Name, "PM_IntoDisplay");

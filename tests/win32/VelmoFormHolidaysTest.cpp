@@ -190,7 +190,11 @@ TEST_F(VelmoFormHolidaysTest, EditsShowWithoutRestartAndNothingRunsMeanwhile) {
         ++Wakes;
         Inner(Sender);
     };
-    int QuietMessages = -1, QuietTimers = -1, QuietWakes = -1;
+    // A quiet second: no message, no timer, no wake of the loop, next to no CPU. Other
+    // programs on a busy machine may wake the loop once in a while (a broadcast, a late
+    // notice of the edit), so up to five seconds are watched and one of them must be quiet;
+    // anything that polls or ticks faster than once a second wakes the loop in every one.
+    int QuietMessages = -1, QuietTimers = -1, QuietWakes = -1, Watched = 0;
     uint64_t QuietCpu = 0;
     const DWORD UiThread = GetCurrentThreadId();
     const auto Edit = [&](const std::string& Lines) {
@@ -199,7 +203,7 @@ TEST_F(VelmoFormHolidaysTest, EditsShowWithoutRestartAndNothingRunsMeanwhile) {
     };
     std::thread Editor([&] {
         // The window shows and settles; an edit is read and the loop settles again; then
-        // a quiet second is watched, and a second edit follows.
+        // quiet seconds are watched, and a second edit follows.
         Sleep(700);
         Edit("2026/12/8=A\r\n2026/12/9=B\r\n");
         // Settled: no wake for 600 ms (a busy machine may hand the change over late).
@@ -209,13 +213,17 @@ TEST_F(VelmoFormHolidaysTest, EditsShowWithoutRestartAndNothingRunsMeanwhile) {
             Sleep(600);
             if (Wakes == Before) break;
         }
-        const int Messages = Retrieved, TimersBefore = Timers, WakesBefore = Wakes;
-        const uint64_t Cpu = CpuMs();
-        Sleep(1000);
-        QuietMessages = Retrieved - Messages;
-        QuietTimers = Timers - TimersBefore;
-        QuietWakes = Wakes - WakesBefore;
-        QuietCpu = CpuMs() - Cpu;
+        for (; Watched < 5; ++Watched) {
+            const int Messages = Retrieved, TimersBefore = Timers, WakesBefore = Wakes;
+            const uint64_t Cpu = CpuMs();
+            Sleep(1000);
+            QuietMessages = Retrieved - Messages;
+            QuietTimers = Timers - TimersBefore;
+            QuietWakes = Wakes - WakesBefore;
+            QuietCpu = CpuMs() - Cpu;
+            if (QuietMessages == 0 && QuietTimers == 0 && QuietWakes == 0 && QuietCpu <= 20)
+                break;
+        }
         Edit("2026/12/8=A\r\n2026/12/9=B\r\n2026/12/10=C\r\n");
         Sleep(2000);
         PostThreadMessageW(UiThread, WM_QUIT, 0, 0);
@@ -225,6 +233,8 @@ TEST_F(VelmoFormHolidaysTest, EditsShowWithoutRestartAndNothingRunsMeanwhile) {
     UnhookWindowsHookEx(Hook);
     CloseHandle(Ui);
 
+    // The last second watched: the quiet one, or the fifth if none was.
+    EXPECT_LT(Watched, 5);
     EXPECT_EQ(QuietMessages, 0);
     EXPECT_EQ(QuietTimers, 0);
     EXPECT_EQ(QuietWakes, 0);

@@ -135,7 +135,9 @@ wait_exit() {
 # arguments go to the driver ("--until topmost --wait 3000").
 read_window() {
   local line
-  line=$(drv window "$@") || fail "window: $line"
+  # A driver that printed nothing did not get to look (Wine, busy, once failed to start
+  # one); it is asked again, once.
+  line=$(drv window "$@") || { [ -z "$line" ] && line=$(drv window "$@"); } || fail "window: $line"
   read -r WIN_X WIN_Y WIN_W WIN_H WIN_VISIBLE WIN_TOPMOST <<<"$line"
 }
 

@@ -221,8 +221,7 @@ TEST_F(VelmoFormHolidaysTest, EditsShowWithoutRestartAndNothingRunsMeanwhile) {
             QuietTimers = Timers - TimersBefore;
             QuietWakes = Wakes - WakesBefore;
             QuietCpu = CpuMs() - Cpu;
-            if (QuietMessages == 0 && QuietTimers == 0 && QuietWakes == 0 && QuietCpu <= 20)
-                break;
+            if (QuietMessages == 0 && QuietTimers == 0 && QuietWakes == 0 && QuietCpu <= 20) break;
         }
         Edit("2026/12/8=A\r\n2026/12/9=B\r\n2026/12/10=C\r\n");
         Sleep(2000);

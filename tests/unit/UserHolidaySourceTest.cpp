@@ -104,7 +104,9 @@ TEST_F(UserHolidaySourceTest, TheSectionIsAddedOnlyWhereThereIsNone) {
         {"an empty section", "[holidays]\n", "[holidays]\n"},
     };
     // A file that has the section is not even written again.
-    const auto Old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    // Whole seconds, which every file system keeps as they are.
+    const auto Old = std::chrono::floor<std::chrono::seconds>(
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.What);
         std::filesystem::remove(Path);

@@ -23,6 +23,12 @@ void TVelmoForm::CalendarKeyDown(TObject*, TKey& Key, TShiftState Shift) {
     case vkEnd:
         Calendar.SetDay(Calendar.DaysInShownMonth());
         break;
+    case 'C':
+        // Ctrl+C alone copies the day; with Alt it is AltGr, a letter of some keyboards.
+        if (!Ctrl || (Shift & ssAlt)) return;
+        Action_CopyDate.Execute();
+        Key = 0;
+        return;
     case vkLeft:
     case vkRight:
     case vkUp:

@@ -17,6 +17,7 @@
 #include "ui/win32/Handles.h"
 #include "ui/win32/Menus.h"
 #include "ui/win32/SystemLook.h"
+#include "ui/win32/UserRegistry.h"
 
 #include <shellapi.h>
 
@@ -68,6 +69,8 @@ public:
     TAction Action_CurrentLaw;
     TAction Action_StartOfWeek;
     TAction Action_EditHolidays;
+    TAction Action_CopyDate;
+    TAction Action_StartWithWindows;
 
     void Action_AboutExecute(TObject* Sender);
     void Action_CloseExecute(TObject* Sender);
@@ -94,12 +97,19 @@ public:
     void Action_StartOfWeekExecute(TObject* Sender);
     void CalendarKeyDown(TObject* Sender, TKey& Key, TShiftState Shift);
     void Action_EditHolidaysExecute(TObject* Sender);
+    void Action_CopyDateExecute(TObject* Sender);
+    void Action_StartWithWindowsExecute(TObject* Sender);
+    void Action_StartWithWindowsUpdate(TObject* Sender);
     void WMTrayIcon(LPARAM LParam);
 
     // The icon's callback message.
     static constexpr UINT WM_TRAYICON = WM_USER + 100;
     // "velmo.ini" beside the exe; tests point it elsewhere before the window is created.
     std::string SettingsFile;
+    // The exe that the start with Windows names: this program's own file.
+    std::string ExeFile;
+    // Where the start-up entry is read and written; tests replace it with one that refuses.
+    std::unique_ptr<TUserRegistry> Registry = std::make_unique<TUserRegistry>();
     // Where the look is read from; tests replace it before the window is created.
     TSystemLook SystemLook = TSystemLook::Live();
     TLook Look() const { return FLook; }
@@ -132,6 +142,7 @@ private:
     void ReadUserHolidays();
     void TellUnreadableLines();
     void ShowTrayBalloon(const std::string& Title, const std::string& Text);
+    bool StartsWithWindows() const;
 
     NOTIFYICONDATAW TrayIconData{};
     TOwnedHandle<HICON, TIconTraits> TrayIcon;

@@ -1,6 +1,7 @@
 #pragma once
 // A popup menu built from its items' actions each time it opens: captions with their "&"
-// letters, greyed items for disabled actions, ticks for checked ones.
+// letters, greyed items for disabled actions, ticks for checked ones, and submenus that group
+// items under a caption of their own.
 
 #include "ui/Actions.h"
 #include "ui/win32/Win32.h"
@@ -10,7 +11,9 @@
 
 struct TMenuItem {
     std::string Name;
-    TAction* Action = nullptr; // none: a separator line
+    TAction* Action = nullptr;         // none: a separator line, or a submenu when Items has some
+    std::string Caption = {};          // a submenu's caption
+    std::vector<TMenuItem> Items = {}; // a submenu's items
 };
 
 enum TPopupOrigin : uint8_t { poWindow, poNotificationIcon };

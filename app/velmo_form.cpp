@@ -169,8 +169,7 @@ void TVelmoForm::BuildActions() {
         {&Action_StartOfWeek, "Action_StartOfWeek", "Option", "月曜日から始める(&W)", "",
          &TVelmoForm::Action_StartOfWeekExecute, nullptr},
         {&Action_StartWithWindows, "Action_StartWithWindows", "Option", "&Windows の起動時に開く",
-         "", &TVelmoForm::Action_StartWithWindowsExecute,
-         &TVelmoForm::Action_StartWithWindowsUpdate},
+         "", &TVelmoForm::Action_StartWithWindowsExecute, nullptr},
     };
     for (const auto& A : Actions) {
         A.Action->Name = A.Name;
@@ -185,6 +184,8 @@ void TVelmoForm::BuildActions() {
 }
 
 void TVelmoForm::BuildMenu() {
+    // The registry is read only when the tick can be seen, not at every idle moment.
+    MainPopup.OnPopup = [this](TObject*) { Action_StartWithWindows.Checked = StartsWithWindows(); };
     MainPopup.Items = {
         {"PM_GoToday", &Action_Today},
         {"PM_CopyDate", &Action_CopyDate},

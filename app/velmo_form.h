@@ -99,7 +99,6 @@ public:
     void Action_EditHolidaysExecute(TObject* Sender);
     void Action_CopyDateExecute(TObject* Sender);
     void Action_StartWithWindowsExecute(TObject* Sender);
-    void Action_StartWithWindowsUpdate(TObject* Sender);
     void WMTrayIcon(LPARAM LParam);
 
     // The icon's callback message.

@@ -1,6 +1,6 @@
 // The start with Windows: the user's Run value named Velmo, and its switch in the start-up
-// list. The tick is read from the registry each time the actions refresh, so that it shows
-// what the logon will do, whoever changed it.
+// list. The tick is read from the registry each time the menu opens, so that it shows what
+// the logon will do, whoever changed it.
 
 #include "app/velmo_form.h"
 
@@ -21,10 +21,6 @@ bool TVelmoForm::StartsWithWindows() const {
     const std::optional<std::wstring> Run = Registry->ReadString(RunKey, EntryName);
     return StartsThisProgram(Run ? std::optional<std::string>(Narrow(*Run)) : std::nullopt,
                              Registry->ReadBinary(ApprovedKey, EntryName), ExeFile);
-}
-
-void TVelmoForm::Action_StartWithWindowsUpdate(TObject*) {
-    Action_StartWithWindows.Checked = StartsWithWindows();
 }
 
 // Ticking writes the entry for this exe, also over one that names another place, and

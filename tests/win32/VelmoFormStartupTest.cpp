@@ -77,9 +77,10 @@ protected:
         Value.resize(Bytes);
         return Value;
     }
-    // The tick as the menu shows it: the actions refresh as the menu opens.
+    // The tick as the menu shows it: the menu opens, reads it and closes again.
     bool Ticked() {
-        Application.UpdateActions();
+        PostMessageW(Form->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+        Form->MainPopup.Popup(Form->Left() + 20, Form->Top() + 60);
         return Form->Action_StartWithWindows.Checked;
     }
     // Runs the action as a menu choice does, inside the window's message handling, so that

@@ -90,6 +90,7 @@ void AppendItems(HMENU Menu, const std::vector<TMenuItem>& Items, std::vector<TA
 
 void TPopupMenu::Popup(int X, int Y, TPopupOrigin Origin) {
     Application.CancelHint();
+    if (OnPopup) OnPopup(this);
     Application.UpdateActions(); // the items show the states of this moment
     const TOwnedHandle<HMENU, TMenuTraits> Menu(CreatePopupMenu());
     std::vector<TAction*> Commands;

@@ -22,6 +22,8 @@ class TPopupMenu : public TObject {
 public:
     std::vector<TMenuItem> Items;
     HWND Owner = nullptr;
+    // Runs as the menu opens, before its items take their actions' states.
+    TNotifyEvent OnPopup;
 
     // Opens with its top-left corner at the screen point and runs the chosen action.
     void Popup(int X, int Y, TPopupOrigin Origin = poWindow);

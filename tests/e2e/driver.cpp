@@ -374,10 +374,9 @@ int CmdClose(const TArgs&) {
 // joined by "+" down together, released in the reverse order.
 int CmdKeys(const TArgs& Args) {
     const std::map<std::wstring, WORD> Names = {
-        {L"down", VK_DOWN},   {L"up", VK_UP},         {L"left", VK_LEFT},
-        {L"right", VK_RIGHT}, {L"return", VK_RETURN}, {L"escape", VK_ESCAPE},
-        {L"f10", VK_F10},     {L"apps", VK_APPS},     {L"shift", VK_SHIFT},
-        {L"ctrl", VK_CONTROL}};
+        {L"down", VK_DOWN},     {L"up", VK_UP},         {L"left", VK_LEFT}, {L"right", VK_RIGHT},
+        {L"return", VK_RETURN}, {L"escape", VK_ESCAPE}, {L"f10", VK_F10},   {L"apps", VK_APPS},
+        {L"shift", VK_SHIFT},   {L"ctrl", VK_CONTROL}};
     const auto Key = [&](const std::wstring& Name) {
         const auto Found = Names.find(Name);
         return Found != Names.end() ? Found->second : static_cast<WORD>(_wtoi(Name.c_str()));

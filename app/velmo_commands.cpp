@@ -3,7 +3,10 @@
 
 #include "app/velmo_form.h"
 
+#include "common/Exception.h"
+
 #include "ui/win32/Application.h"
+#include "ui/win32/Clipboard.h"
 
 #include <shellapi.h>
 
@@ -115,4 +118,17 @@ void TVelmoForm::Action_StartOfWeekExecute(TObject*) {
     Action_StartOfWeek.Checked = !Action_StartOfWeek.Checked;
     Calendar.SetStartOfWeek(Action_StartOfWeek.Checked ? 1 : 0);
     Application.CancelHint();
+}
+
+// The current day as text to paste elsewhere, in the user's own short date format.
+void TVelmoForm::Action_CopyDateExecute(TObject*) {
+    SYSTEMTIME Day{};
+    Day.wYear = static_cast<WORD>(Calendar.Year());
+    Day.wMonth = static_cast<WORD>(Calendar.Month());
+    Day.wDay = static_cast<WORD>(Calendar.Day());
+    wchar_t Text[80];
+    const int Length =
+        GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_SHORTDATE, &Day, nullptr, Text, 80, nullptr);
+    if (Length <= 1) throw Exception("日付を文字にできませんでした。");
+    SetClipboardText(Handle(), std::wstring(Text, static_cast<size_t>(Length - 1)));
 }

@@ -13,8 +13,8 @@ namespace {
 
 constexpr uint8_t ANSI_CHARSET_ = 0;
 
-// "velmo.ini" in the folder of the exe.
-std::string DefaultSettingsFile() {
+// The full path of this program's exe.
+std::string ExePath() {
     std::wstring Path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD Length =
@@ -25,7 +25,13 @@ std::string DefaultSettingsFile() {
         }
         Path.resize(Path.size() * 2); // a long path: try a larger buffer
     }
-    return Narrow(Path.substr(0, Path.find_last_of(L"\\/") + 1)) + "velmo.ini";
+    return Narrow(Path);
+}
+
+// "velmo.ini" in the folder of the exe.
+std::string DefaultSettingsFile() {
+    const std::string Exe = ExePath();
+    return Exe.substr(0, Exe.find_last_of("\\/") + 1) + "velmo.ini";
 }
 
 TFont MakeFont(const char* Name, int Height, bool Bold, uint8_t Charset) {
@@ -57,6 +63,7 @@ TVelmoForm::TVelmoForm()
         return FormMessage(Msg, W, L, Result);
     };
     SettingsFile = DefaultSettingsFile();
+    ExeFile = ExePath();
     NearestWorkArea = SystemWorkArea;
     OpenInEditor = [](const std::string& Path) {
         ShellExecuteW(nullptr, L"open", Widen(Path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
@@ -137,6 +144,8 @@ void TVelmoForm::BuildActions() {
          &TVelmoForm::Action_HideExecute, &TVelmoForm::Action_HideUpdate},
         {&Action_Today, "Action_Today", "Calendar", "今日の日付に移動(&T)", "今日の日付へ",
          &TVelmoForm::Action_TodayExecute, nullptr},
+        {&Action_CopyDate, "Action_CopyDate", "Calendar", "日付をコピー(&C)", "",
+         &TVelmoForm::Action_CopyDateExecute, nullptr},
         {&Action_NextMonth, "Action_NextMonth", "Calendar", "次の月へ進む", "次の月へ",
          &TVelmoForm::Action_NextMonthExecute, nullptr},
         {&Action_PrevMonth, "Action_PrevMonth", "Calendar", "前の月へ戻る", "前の月へ",
@@ -159,6 +168,8 @@ void TVelmoForm::BuildActions() {
          &TVelmoForm::Action_EditHolidaysExecute, nullptr},
         {&Action_StartOfWeek, "Action_StartOfWeek", "Option", "月曜日から始める(&W)", "",
          &TVelmoForm::Action_StartOfWeekExecute, nullptr},
+        {&Action_StartWithWindows, "Action_StartWithWindows", "Option", "&Windows の起動時に開く",
+         "", &TVelmoForm::Action_StartWithWindowsExecute, nullptr},
     };
     for (const auto& A : Actions) {
         A.Action->Name = A.Name;
@@ -173,8 +184,11 @@ void TVelmoForm::BuildActions() {
 }
 
 void TVelmoForm::BuildMenu() {
+    // The registry is read only when the tick can be seen, not at every idle moment.
+    MainPopup.OnPopup = [this](TObject*) { Action_StartWithWindows.Checked = StartsWithWindows(); };
     MainPopup.Items = {
         {"PM_GoToday", &Action_Today},
+        {"PM_CopyDate", &Action_CopyDate},
         {"N8", nullptr},
         {"PM_NextMonth", &Action_NextMonth},
         {"PM_PrevMonth", &Action_PrevMonth},
@@ -186,9 +200,16 @@ void TVelmoForm::BuildMenu() {
         {"N20", nullptr},
         {"PM_StayOnTop", &Action_StayOnTop},
         {"PM_IntoDisplay", &Action_IntoDisplay},
-        {"PM_CurrentLaw", &Action_CurrentLaw},
+        // What the calendar shows, grouped so that the menu stays short.
+        {"PM_View",
+         nullptr,
+         "表示(&D)",
+         {
+             {"PM_CurrentLaw", &Action_CurrentLaw},
+             {"PM_StartOfWeek", &Action_StartOfWeek},
+         }},
         {"PM_EditHolidays", &Action_EditHolidays},
-        {"PM_StartOfWeek", &Action_StartOfWeek},
+        {"PM_StartWithWindows", &Action_StartWithWindows},
         {"PM_SetDate", &Action_SetDate},
         {"N3", nullptr},
         {"PM_About", &Action_About},

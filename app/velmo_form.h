@@ -17,6 +17,7 @@
 #include "ui/win32/Menus.h"
 #include "ui/win32/SystemLook.h"
 #include "ui/win32/TrayIcon.h"
+#include "ui/win32/UserRegistry.h"
 
 #include <functional>
 #include <memory>
@@ -58,6 +59,8 @@ public:
     TAction Action_CurrentLaw;
     TAction Action_StartOfWeek;
     TAction Action_EditHolidays;
+    TAction Action_CopyDate;
+    TAction Action_StartWithWindows;
 
     void Action_AboutExecute(TObject* Sender);
     void Action_CloseExecute(TObject* Sender);
@@ -84,12 +87,18 @@ public:
     void Action_StartOfWeekExecute(TObject* Sender);
     void CalendarKeyDown(TObject* Sender, TKey& Key, TShiftState Shift);
     void Action_EditHolidaysExecute(TObject* Sender);
+    void Action_CopyDateExecute(TObject* Sender);
+    void Action_StartWithWindowsExecute(TObject* Sender);
     void WMTrayIcon(LPARAM LParam);
 
     // The icon's callback message.
     static constexpr UINT WM_TRAYICON = WM_USER + 100;
     // "velmo.ini" beside the exe; tests point it elsewhere before the window is created.
     std::string SettingsFile;
+    // The exe that the start with Windows names: this program's own file.
+    std::string ExeFile;
+    // Where the start-up entry is read and written; tests replace it with one that refuses.
+    std::unique_ptr<TUserRegistry> Registry = std::make_unique<TUserRegistry>();
     // Where the look is read from; tests replace it before the window is created.
     TSystemLook SystemLook = TSystemLook::Live();
     TLook Look() const { return FLook; }
@@ -117,6 +126,7 @@ private:
     void ArmMidnightTimer();
     void FollowSystemLook();
     void ReadUserHolidays();
+    bool StartsWithWindows() const;
 
     TTrayIcon TrayIcon;
     std::unique_ptr<TJpnHoliday> Holiday;

@@ -1,6 +1,7 @@
 // The keys of Windows' own month calendar, in the window's grid: the rule of dates is the
 // calendar's (MonthKeyTarget); here a day of the shown month is picked as a click picks it,
-// and a day of another month is shown as the menu's commands show a month.
+// and a day of another month is shown as the menu's commands show a month. Ctrl+C copies the
+// current day.
 
 #include "app/velmo_form.h"
 
@@ -8,6 +9,12 @@
 #include "ui/win32/Application.h"
 
 void TVelmoForm::CalendarKeyDown(TObject*, TKey& Key, TShiftState Shift) {
+    // Ctrl+C alone copies the day; with Alt it is AltGr, a letter of some keyboards.
+    if (Key == 'C' && (Shift & ssCtrl) && !(Shift & ssAlt)) {
+        Action_CopyDate.Execute();
+        Key = 0;
+        return;
+    }
     const TDateSerial From = MakeDate(Calendar.Year(), Calendar.Month(), Calendar.Day());
     const auto Target = MonthKeyTarget(Key, Shift, From, Calendar.MinYear(), Calendar.MaxYear());
     if (!Target) return; // the grid's own key

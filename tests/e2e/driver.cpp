@@ -374,9 +374,9 @@ int CmdClose(const TArgs&) {
 // joined by "+" down together, released in the reverse order.
 int CmdKeys(const TArgs& Args) {
     const std::map<std::wstring, WORD> Names = {
-        {L"down", VK_DOWN},   {L"up", VK_UP},         {L"left", VK_LEFT},
-        {L"right", VK_RIGHT}, {L"return", VK_RETURN}, {L"escape", VK_ESCAPE},
-        {L"f10", VK_F10},     {L"apps", VK_APPS},     {L"shift", VK_SHIFT}};
+        {L"down", VK_DOWN},     {L"up", VK_UP},         {L"left", VK_LEFT}, {L"right", VK_RIGHT},
+        {L"return", VK_RETURN}, {L"escape", VK_ESCAPE}, {L"f10", VK_F10},   {L"apps", VK_APPS},
+        {L"shift", VK_SHIFT},   {L"ctrl", VK_CONTROL}};
     const auto Key = [&](const std::wstring& Name) {
         const auto Found = Names.find(Name);
         return Found != Names.end() ? Found->second : static_cast<WORD>(_wtoi(Name.c_str()));
@@ -405,6 +405,28 @@ int CmdKeys(const TArgs& Args) {
     return Sent == Inputs.size() ? 0 : 1;
 }
 
+// clipboard [--wait MS] [--text TEXT]: the clipboard's Unicode text, as another program
+// reads it; with TEXT, waits until it is that.
+int CmdClipboard(const TArgs& Args) {
+    const std::string Expected = Utf8(Option(Args, L"--text"));
+    const bool Any = Option(Args, L"--text").empty();
+    std::string Text = "(none)";
+    const bool Held = WaitFor(WaitOption(Args), [&] {
+        if (!OpenClipboard(nullptr)) return false;
+        Text = "(none)";
+        if (const HANDLE Data = GetClipboardData(CF_UNICODETEXT)) {
+            if (const auto* Chars = static_cast<const wchar_t*>(GlobalLock(Data))) {
+                Text = Utf8(Chars);
+                GlobalUnlock(Data);
+            }
+        }
+        CloseClipboard();
+        return Any || Text == Expected;
+    });
+    Print(Text);
+    return Held ? 0 : 1;
+}
+
 } // namespace
 
 int main() {
@@ -423,6 +445,7 @@ int main() {
         {L"close", CmdClose},
         {L"current-day", CmdCurrentDay},
         {L"keys", CmdKeys},
+        {L"clipboard", CmdClipboard},
         {L"syscolor", CmdSysColor},
         {L"brightness", CmdBrightness},
         {L"settingchange", CmdSettingChange},

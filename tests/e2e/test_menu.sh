@@ -1,16 +1,33 @@
 # The popup menu: opened on the grid by the right button's release at the release point, and
 # on the header's background and the month by the right button's press at once; not on the
-# year label or the buttons. Its twenty items in order, with "カレンダーを表示(&N)" greyed
-# while the window is visible, and the four options ticked while they are on.
+# year label or the buttons. Its items in order, with "カレンダーを表示(&N)" greyed while the
+# window is visible, and the options ticked while they are on, those of what the calendar
+# shows in a submenu of their own.
 source "$(dirname "$0")/e2e.sh"
 
 expected_items() { # the items while the window is visible: FLAGS<TAB>CAPTION
-  printf '%s\t%s\n' - "今日の日付に移動(&T)" sep "" - "次の月へ進む" - "前の月へ戻る" \
-    - "次の年へ進む" - "前の年へ戻る" sep "" grey "カレンダーを表示(&N)" \
+  printf '%s\t%s\n' - "今日の日付に移動(&T)" - "日付をコピー(&C)" sep "" - "次の月へ進む" \
+    - "前の月へ戻る" - "次の年へ進む" - "前の年へ戻る" sep "" grey "カレンダーを表示(&N)" \
     - "カレンダーを隠す(&N)" sep "" "${1:--}" "最前面に表示(&S)" "${2:--}" "画面の外に出ない(&I)" \
-    "${3:--}" "現行の祝日法で表示(&L)" - "休日の設定を開く(&E)" "${4:--}" "月曜日から始める(&W)" \
+    - "表示(&D)" - "休日の設定を開く(&E)" - "&Windows の起動時に開く" \
     - "日付と時刻の調整(&A)..." sep "" \
     - "バージョン情報(&V)..." sep "" - "終了(&X)"
+}
+
+view_items() { # the submenu of what the calendar shows: FLAGS<TAB>CAPTION
+  printf '%s\t%s\n' "${1:--}" "現行の祝日法で表示(&L)" "${2:--}" "月曜日から始める(&W)"
+}
+
+# Opens the submenu of what the calendar shows with its letter, from the open menu.
+open_view() {
+  local menu
+  drv keys 68 || fail "could not type D into the menu"
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    menu=$(drv menu --wait 5000) && grep -q "月曜日から始める" <<<"$menu" && break
+    sleep 0.2
+  done
+  grep -q "月曜日から始める" <<<"$menu" || fail "D opened no submenu: $menu"
+  echo "$menu"
 }
 
 # The items of an open menu as FLAGS<TAB>CAPTION, in order.
@@ -56,17 +73,19 @@ read_window
 expect_eq "still shown after right clicks on the buttons" 1 "$WIN_VISIBLE"
 
 # The options' ticks follow their state.
-for caption in "最前面に表示(&S)" "画面の外に出ない(&I)" "現行の祝日法で表示(&L)"; do
+for caption in "最前面に表示(&S)" "画面の外に出ない(&I)"; do
   menu_at $(cell_point 3 3) >/dev/null
   choose "$caption"
 done
-menu=$(menu_at $(cell_point 3 3))
-expect_eq "the items with all options on" "$(expected_items checked checked checked)" \
-  "$(items_of "$menu")"
-choose "最前面に表示(&S)"
-menu=$(menu_at $(cell_point 3 3))
-expect_eq "the items with stay-on-top off" "$(expected_items - checked checked)" "$(items_of "$menu")"
+menu_at $(cell_point 3 3) >/dev/null
+expect_eq "the submenu with its options off" "$(view_items)" "$(items_of "$(open_view)")"
 choose "現行の祝日法で表示(&L)"
 menu=$(menu_at $(cell_point 3 3))
-expect_eq "the items with keep-on-screen on" "$(expected_items - checked)" "$(items_of "$menu")"
+expect_eq "the items with both options on" "$(expected_items checked checked)" \
+  "$(items_of "$menu")"
+expect_eq "the submenu with today's law on" "$(view_items checked)" "$(items_of "$(open_view)")"
+drv keys escape
+choose "最前面に表示(&S)"
+menu=$(menu_at $(cell_point 3 3))
+expect_eq "the items with stay-on-top off" "$(expected_items - checked)" "$(items_of "$menu")"
 close_menu

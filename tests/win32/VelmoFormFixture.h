@@ -15,14 +15,24 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TVelmoFormFixture : public ::testing::Test {
 protected:
-    // An item of the window's popup menu by name: its place among the items, end() if none.
-    static auto MenuItem(const TVelmoForm& F, std::string_view Name) {
-        const auto& Items = F.MainPopup.Items;
+    // An item of a menu by name: its place among the items, end() if none.
+    static auto MenuItem(const std::vector<TMenuItem>& Items, std::string_view Name) {
         return std::find_if(Items.begin(), Items.end(),
                             [Name](const TMenuItem& I) { return I.Name == Name; });
+    }
+    // The same at the top level of the window's popup menu.
+    static auto MenuItem(const TVelmoForm& F, std::string_view Name) {
+        return MenuItem(F.MainPopup.Items, Name);
+    }
+    // The items of the window's submenu of what the calendar shows.
+    static const std::vector<TMenuItem>& ViewItems(const TVelmoForm& F) {
+        static const std::vector<TMenuItem> None;
+        const auto View = MenuItem(F, "PM_View");
+        return View == F.MainPopup.Items.end() ? None : View->Items;
     }
     TVelmoFormFixture() {
         Application.SetTitle("Velmo");

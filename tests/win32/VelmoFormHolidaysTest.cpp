@@ -287,8 +287,8 @@ TEST_F(VelmoFormHolidaysTest, TheMenuItemOpensTheFileWithTheSection) {
     const auto Item = MenuItem(F, "PM_EditHolidays");
     ASSERT_NE(Item, Items.end());
     EXPECT_EQ(Item->Action, &F.Action_EditHolidays);
-    EXPECT_EQ(std::prev(Item)->Name, "PM_CurrentLaw");
-    EXPECT_EQ(std::next(Item)->Name, "PM_StartOfWeek");
+    EXPECT_EQ(std::prev(Item)->Name, "PM_View"); // after what the calendar shows
+    EXPECT_EQ(std::next(Item)->Name, "PM_StartWithWindows");
     EXPECT_EQ(F.Action_EditHolidays.Caption, "休日の設定を開く(&E)");
     F.Close();
     Form.reset();

@@ -248,11 +248,11 @@ TEST_F(VelmoFormKeysTest, AMondayStartIsAnOptionKeptInTheFile) {
 
     WriteIni("");
     TVelmoForm& F = Create();
-    const auto& Items = F.MainPopup.Items;
-    const auto Item = MenuItem(F, "PM_StartOfWeek");
+    const auto& Items = ViewItems(F);
+    const auto Item = MenuItem(Items, "PM_StartOfWeek");
     ASSERT_NE(Item, Items.end());
     EXPECT_EQ(Item->Action, &F.Action_StartOfWeek);
-    EXPECT_EQ(std::prev(Item)->Name, "PM_EditHolidays");
+    EXPECT_EQ(std::prev(Item)->Name, "PM_CurrentLaw");
     EXPECT_EQ(F.Action_StartOfWeek.Caption, "月曜日から始める(&W)");
     EXPECT_EQ(F.Action_StartOfWeek.Category, "Option");
     F.Show();

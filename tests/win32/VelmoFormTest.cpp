@@ -172,18 +172,17 @@ TEST_F(VelmoFormTest, CloseWritesTheFourKeysAndKeepsTheUsersLines) {
         EXPECT_NE(Text.find(Line), std::string::npos) << Line << " in\n" << Text;
 }
 
-// The holiday rules as a ticked option: the menu item after keep-on-screen, the grid and the
-// hints following the switch at once, and the choice kept across a restart.
+// The holiday rules as a ticked option first in the submenu of what the calendar shows, the
+// grid and the hints following the switch at once, and the choice kept across a restart.
 TEST_F(VelmoFormTest, TodaysLawIsAnOptionKeptInTheFile) {
     FixedToday Day(2026, 8, 1); // 11 August 2026 is a Tuesday at (2, 3)
     TVelmoForm& F = Create();
-    const auto& Items = F.MainPopup.Items;
-    const auto Item = MenuItem(F, "PM_CurrentLaw");
+    const auto& Items = ViewItems(F);
+    const auto Item = MenuItem(Items, "PM_CurrentLaw");
     ASSERT_NE(Item, Items.end());
     EXPECT_EQ(Item->Action, &F.Action_CurrentLaw);
-    EXPECT_EQ(std::prev(Item)->Name, "PM_IntoDisplay");
-    EXPECT_EQ(std::next(Item)->Name, "PM_EditHolidays"); // the user's days, then the clock
-    EXPECT_EQ(std::next(Item, 2)->Name, "PM_StartOfWeek");
+    EXPECT_EQ(Item, Items.begin()); // first of what the calendar shows
+    EXPECT_EQ(std::next(Item)->Name, "PM_StartOfWeek");
     EXPECT_EQ(F.Action_CurrentLaw.Caption, "現行の祝日法で表示(&L)");
     EXPECT_EQ(F.Action_CurrentLaw.Category, "Option");
     EXPECT_EQ(F.Action_CurrentLaw.Hint, "");

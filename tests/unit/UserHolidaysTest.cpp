@@ -80,6 +80,8 @@ TEST(UserHolidaysTest, KeyForms) {
         {"８／１２〜８／１４", 2026, 8, {12, 13, 14}},
         {"８/１２ 〜 ８／１４", 2026, 8, {12, 13, 14}},
         {"　５／１　", 2026, 5, {1}},
+        {"5\t/\t1", 2026, 5, {1}},
+        {"9999/12/31", 9999, 12, {31}},
     };
     for (const TKeyCase& Case : Cases) {
         TUserHolidays Days = ReadLines({{Case.Key, "X"}});

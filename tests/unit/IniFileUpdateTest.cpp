@@ -87,6 +87,7 @@ TEST_F(IniFileUpdateTest, UpdateFileWritesOurKeysAndKeepsTheRest) {
 // The profile functions' buffer holds 2047 UTF-16 units of a value: a Japanese one keeps
 // 2047 characters, three times as many bytes.
 TEST_F(IniFileUpdateTest, AValueIsCutAt2047Utf16Units) {
+
     std::string Japanese;
     for (int I = 0; I < 2048; ++I)
         Japanese += "日";
@@ -198,8 +199,19 @@ TEST_F(IniFileUpdateTest, ThePosixStoreReplacesOnlyARegularFileAndKeepsItsMode) 
     EXPECT_TRUE(fs::is_fifo(Ini));
     EXPECT_TRUE(Strays().empty());
     fs::remove(Ini);
+    // A link that leads nowhere readable is there but cannot be read: it stays a link.
+    fs::create_symlink(Ini, Ini);
+    TIniFile Loop(Utf8(Ini));
+    WriteOurKeys(Loop);
+    EXPECT_THROW(Loop.UpdateFile(), EIniFileError);
+    EXPECT_TRUE(fs::is_symlink(Ini));
+    fs::remove(Ini);
 
+    // The bytes read replace what the buffer held.
+    std::string Bytes = "old";
     Write("[Form]\nLeft=1\n");
+    ASSERT_EQ(ReadIniBytes(Utf8(Ini), Bytes), TIniRead::irRead);
+    EXPECT_EQ(Bytes, "[Form]\nLeft=1\n");
     fs::permissions(Ini, fs::perms::owner_read | fs::perms::owner_write);
     TIniFile File(Utf8(Ini));
     WriteOurKeys(File);

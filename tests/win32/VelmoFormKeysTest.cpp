@@ -83,6 +83,7 @@ TEST_F(VelmoFormKeysTest, TheMonthCalendarsKeysAtTheEdges) {
         {2024, 2, 10, VK_END, false, "2024-2-29"},
         {2026, 12, 15, VK_RIGHT, false, "2026-12-16"},
         {2026, 12, 19, VK_RIGHT, false, "2026-12-20"}, // a Saturday: on into the next row
+        {2026, 12, 19, VK_RIGHT, true, "2026-12-19"},  // Ctrl: the grid's own move, in the row
         {2026, 12, 13, VK_LEFT, false, "2026-12-12"},  // a Sunday: back into the row above
         {2026, 12, 1, VK_LEFT, false, "2026-11-30"},
         {2026, 12, 31, VK_RIGHT, false, "2027-1-1"},
@@ -93,6 +94,8 @@ TEST_F(VelmoFormKeysTest, TheMonthCalendarsKeysAtTheEdges) {
         {2035, 12, 28, VK_DOWN, false, "2035-12-28"},
         {1970, 1, 1, VK_LEFT, false, "1970-1-1"},
         {1970, 1, 5, VK_UP, false, "1970-1-5"},
+        {1971, 1, 1, VK_LEFT, false, "1970-12-31"}, // into the first year's last month
+        {2034, 12, 31, VK_RIGHT, false, "2035-1-1"},
     };
     for (const auto& C : Cases) {
         F.Calendar.SetDate(MakeDate(C.Y, C.M, C.D));
@@ -210,6 +213,29 @@ TEST_F(VelmoFormKeysTest, TheCurrentDayIsMarkedAfterAKeyAndNotAfterAClick) {
     SendMessageW(Later.Handle(), WM_SETTINGCHANGE, SPI_SETKEYBOARDCUES, 0);
     PaintGrid(Clicked);
     EXPECT_EQ(Differing(Keyed, Clicked, Keyed.Bounds()), 0);
+}
+
+// UIS_INITIALIZE takes the state of the last input, which here is the system's setting:
+// cues hidden as after the mouse, or shown where the system shows them always.
+TEST_F(VelmoFormKeysTest, InitializingTheCuesFollowsTheSystemsSetting) {
+    struct TRestore {
+        ~TRestore() { SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, nullptr, 0); }
+    } Restore;
+    TVelmoForm& F = Create();
+    F.Show();
+    const HWND Grid = GridWindow();
+    for (const BOOL Always : {FALSE, TRUE}) {
+        SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, reinterpret_cast<void*>(INT_PTR(Always)), 0);
+        // From the other state, so that a change shows.
+        SendMessageW(Grid, WM_CHANGEUISTATE,
+                     MAKEWPARAM(Always ? UIS_SET : UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        ASSERT_EQ(SendMessageW(Grid, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS,
+                  Always ? UISF_HIDEFOCUS : 0);
+        SendMessageW(Grid, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, UISF_HIDEFOCUS), 0);
+        EXPECT_EQ(SendMessageW(Grid, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS,
+                  Always ? 0 : UISF_HIDEFOCUS)
+            << "cues always: " << Always;
+    }
 }
 
 // Show and hide share the letter N, one of them greyed: with the window shown N hides it,

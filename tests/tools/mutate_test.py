@@ -80,7 +80,7 @@ try:
     check(f"--only {FIXTURE}:16:3]" in out, "the survivor's command")
     check("skipped 1: equivalent" in out and "3 -> 4" not in out, "the equivalent one ran")
     check(" 1/2  50%" in out, "the score")
-    with open(os.path.join(work, "scratch", "src", FIXTURE)) as f:
+    with open(os.path.join(work, "scratch", FIXTURE)) as f:
         check(f.read() == text, "the scratch copy was not restored")
     if failures:
         print(out)

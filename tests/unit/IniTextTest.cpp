@@ -244,7 +244,8 @@ std::string Repeat(const std::string& Unit, size_t Count) {
 
 TEST(IniTextTest, TellsTheEncodingFromTheBytes) {
     // Twelve ASCII units of "[Mine]\nNote=" beside Japanese ones: UTF-16 down to one in eight.
-    const std::string MineLe = Bin("[\0M\0i\0n\0e\0]\0\n\0N\0o\0t\0e\0=\0");
+    const std::string MineLe = Bin("[\0M\0i\0n\0e\0]\0\n\0N\0o\0t\0e\0=\0"),
+                      MineBe = Bin("\0[\0M\0i\0n\0e\0]\0\n\0N\0o\0t\0e\0=");
     const struct {
         std::string Bytes;
         TIniEncoding Encoding;
@@ -267,8 +268,20 @@ TEST(IniTextTest, TellsTheEncodingFromTheBytes) {
          "\uE000\U0001F600"},
         {Bin("[\0a\0]\0\n\0"), TIniEncoding::ieUtf16LE, false, "(none)"},
         {Bin("[\0a\0]\0"), TIniEncoding::ieUtf8, false, "(none)"},
+        {Bin("\0[\0a\0]\0\n"), TIniEncoding::ieUtf16BE, false, "(none)"},
+        {Bin("\0[\0a\0]"), TIniEncoding::ieUtf8, false, "(none)"},
+        {Repeat(Bin("\x80\0"), 4), TIniEncoding::ieAnsi, false, "(none)"},
+        {Repeat(Bin("\0\x80"), 4), TIniEncoding::ieAnsi, false, "(none)"},
+        // Units that look the other way round must be outnumbered twice.
+        {Repeat(Bin("a\0"), 8) + Repeat(Bin("\0a"), 4), TIniEncoding::ieUtf8, false, "(none)"},
+        {Repeat(Bin("a\0"), 9) + Repeat(Bin("\0a"), 4), TIniEncoding::ieUtf16LE, false, "(none)"},
+        {Repeat(Bin("\0a"), 8) + Repeat(Bin("a\0"), 4), TIniEncoding::ieUtf8, false, "(none)"},
+        {Repeat(Bin("\0a"), 9) + Repeat(Bin("a\0"), 4), TIniEncoding::ieUtf16BE, false, "(none)"},
         {MineLe + Repeat("\xE5\x65", 84), TIniEncoding::ieUtf16LE, false, Repeat("日", 84)},
         {MineLe + Repeat("\xE5\x65", 85), TIniEncoding::ieAnsi, false, "(none)"},
+        {MineBe + Repeat("\x65\xE5", 84), TIniEncoding::ieUtf16BE, false, Repeat("日", 84)},
+        {MineBe + Repeat("\x65\xE5", 85), TIniEncoding::ieAnsi, false, "(none)"},
+        {"\xFF\xFE" + MineLe + Bin("1\0\xFF"), TIniEncoding::ieUtf16LE, true, "1\uFFFD"},
         {"\xFF\xFE" + MineLe + Bin("\x00\x08\xFF\x07\xFF\xDF\x00\xD8\xFF\xDF\x3D\xD8\x00\xDE"),
          TIniEncoding::ieUtf16LE, true, "\u0800\u07FF\uFFFD\U000103FF\U0001F600"},
         {Bin("[Mine]\nNote=a\0b"), TIniEncoding::ieUtf8, false, "a"},

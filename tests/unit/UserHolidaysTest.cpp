@@ -277,6 +277,10 @@ TEST(UserHolidaysTest, NoticeOfUnreadableLines) {
     EXPECT_EQ(UnreadableNotice(Days.Unreadable()),
               "2行目: 99/99=…\n4行目: 2/30=\n5行目: abc=とても長い名前の休みがここに書いてありま…");
     EXPECT_EQ(UnreadableNotice({}), "");
+    // A line of exactly the characters shown is whole: no "…".
+    TUserHolidays Exact = ReadLines({{"abc", "とても長い名前の休みがここに書いてありま"}});
+    EXPECT_EQ(UnreadableNotice(Exact.Unreadable()),
+              "2行目: abc=とても長い名前の休みがここに書いてありま");
 }
 
 } // namespace

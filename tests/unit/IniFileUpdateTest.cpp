@@ -11,6 +11,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -79,6 +82,19 @@ TEST_F(IniFileUpdateTest, UpdateFileWritesOurKeysAndKeepsTheRest) {
     WriteOurKeys(Fresh);
     Fresh.UpdateFile();
     EXPECT_EQ(Read(), "[Form]\r\nLeft=-35\r\nTop=276\r\n[Setting]\r\nStayOnTop=1\r\n");
+}
+
+// The profile functions' buffer holds 2047 UTF-16 units of a value: a Japanese one keeps
+// 2047 characters, three times as many bytes.
+TEST_F(IniFileUpdateTest, AValueIsCutAt2047Utf16Units) {
+
+    std::string Japanese;
+    for (int I = 0; I < 2048; ++I)
+        Japanese += "日";
+    Write("[Mine]\nLong=" + Japanese + "\nFull=" + Japanese.substr(3) + "\n");
+    const TIniFile File(Utf8(Ini));
+    EXPECT_EQ(File.ReadString("Mine", "Long", ""), Japanese.substr(3));
+    EXPECT_EQ(File.ReadString("Mine", "Full", ""), Japanese.substr(3));
 }
 
 // Another program (an editor, a second calendar) changed the file after we read it: its
@@ -174,5 +190,44 @@ TEST_F(IniFileUpdateTest, AFileThatCannotBeReadOrReplacedIsLeftAlone) {
     EXPECT_EQ(Read(), "[Form]\nLeft=-35\nTop=276\n[Setting]\nStayOnTop=1\n");
     EXPECT_TRUE(Strays().empty());
 }
+
+#ifndef _WIN32
+// The POSIX store, which the native tests use in place of the Windows one.
+TEST_F(IniFileUpdateTest, ThePosixStoreReplacesOnlyARegularFileAndKeepsItsMode) {
+    ASSERT_EQ(mkfifo(Ini.c_str(), 0600), 0);
+    EXPECT_FALSE(ReplaceIniBytes(Utf8(Ini), "[Form]\n"));
+    EXPECT_TRUE(fs::is_fifo(Ini));
+    EXPECT_TRUE(Strays().empty());
+    fs::remove(Ini);
+    // A link that leads nowhere readable is there but cannot be read: it stays a link.
+    fs::create_symlink(Ini, Ini);
+    TIniFile Loop(Utf8(Ini));
+    WriteOurKeys(Loop);
+    EXPECT_THROW(Loop.UpdateFile(), EIniFileError);
+    EXPECT_TRUE(fs::is_symlink(Ini));
+    fs::remove(Ini);
+
+    // The bytes read replace what the buffer held.
+    std::string Bytes = "old";
+    Write("[Form]\nLeft=1\n");
+    ASSERT_EQ(ReadIniBytes(Utf8(Ini), Bytes), TIniRead::irRead);
+    EXPECT_EQ(Bytes, "[Form]\nLeft=1\n");
+    fs::permissions(Ini, fs::perms::owner_read | fs::perms::owner_write);
+    TIniFile File(Utf8(Ini));
+    WriteOurKeys(File);
+    File.UpdateFile();
+    EXPECT_EQ(fs::status(Ini).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// Latin-1 stands in for the code page: what it cannot hold is written as "?".
+TEST_F(IniFileUpdateTest, ThePosixStoreWritesAQuestionMarkForWhatLatin1CannotHold) {
+    Write("; caf\xE9\n[Form]\n");
+    TIniFile File(Utf8(Ini));
+    File.WriteString("Form", "Name", "\u00FF\u0100日");
+    File.UpdateFile();
+    EXPECT_EQ(Read(), "; caf\xE9\n[Form]\nName=\xFF??\n");
+    EXPECT_EQ(TIniFile(Utf8(Ini)).ReadString("Form", "Name", ""), "\u00FF??");
+}
+#endif
 
 } // namespace

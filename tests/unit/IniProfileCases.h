@@ -47,6 +47,9 @@ inline constexpr TIniProfileCase IniProfileCases[] = {
     {"[Form]\nLeft=5\rTop=6\n", "Form", "Top", "6"},
     {"[Form]\nLeft=5\r\r\n", "Form", "Left", "5"},
     {"[Form]\nLeft=5\x1A", "Form", "Left", "5"},
+    {"[Form]\n\vLeft\f=\f5\v\n", "Form", "Left", "5"},
+    {"[AZ]\nZA=5\n", "az", "za", "5"},
+    {"[Form]]\nLeft=5\n", "Form]", "Left", "5"},
     {"[Form]\nLeft=\u3000"
      "5\u3000\n",
      "Form", "Left",

@@ -179,6 +179,20 @@ TEST(IniTextTest, ANewKeyGoesAtTheEndOfItsSectionWithTheLineEndOfTheLineBefore) 
     TIniText OneLine("; mine", {});
     OneLine.SetValue("Form", "Left", "1");
     EXPECT_EQ(OneLine.Bytes(), "; mine\r\n[Form]\r\nLeft=1\r\n");
+    // In UTF-16 that CR LF is UTF-16 too, even after a byte-order mark alone; a character
+    // beyond the BMP goes in as its surrogate pair.
+    for (const TForm& Form : Forms) {
+        if (Form.Encoding == TIniEncoding::ieUtf8) continue;
+        const std::vector<TRawLine> Start =
+            Form.Bom ? std::vector<TRawLine>{} : std::vector<TRawLine>{{u"; mine", u""}};
+        TIniText Ini(Encode(Form, Start), {});
+        Ini.SetValue("Form", "Left", "\U00010000\U0001F600");
+        std::vector<TRawLine> Want = Start;
+        if (!Want.empty()) Want.back().Eol = Crlf;
+        Want.push_back({u"[Form]", Crlf});
+        Want.push_back({u"Left=\U00010000\U0001F600", Crlf});
+        EXPECT_EQ(Ini.Bytes(), Encode(Form, Want)) << Form.Name;
+    }
 }
 
 TEST(IniTextTest, AKeyLineKeepsItsSpellingAndSpacingUpToTheValue) {
@@ -220,7 +234,18 @@ template <size_t N> std::string Bin(const char (&Text)[N]) {
     return std::string(Text, N - 1);
 }
 
+// Count copies of a unit's bytes.
+std::string Repeat(const std::string& Unit, size_t Count) {
+    std::string Out;
+    for (size_t I = 0; I < Count; ++I)
+        Out += Unit;
+    return Out;
+}
+
 TEST(IniTextTest, TellsTheEncodingFromTheBytes) {
+    // Twelve ASCII units of "[Mine]\nNote=" beside Japanese ones: UTF-16 down to one in eight.
+    const std::string MineLe = Bin("[\0M\0i\0n\0e\0]\0\n\0N\0o\0t\0e\0=\0"),
+                      MineBe = Bin("\0[\0M\0i\0n\0e\0]\0\n\0N\0o\0t\0e\0=");
     const struct {
         std::string Bytes;
         TIniEncoding Encoding;
@@ -235,6 +260,32 @@ TEST(IniTextTest, TellsTheEncodingFromTheBytes) {
         {"[Mine]\nNote=\xD0\xFF", TIniEncoding::ieAnsi, false, "\u0450\u047F"},
         {"[Mine]\nNote=\xED\xA0\x80", TIniEncoding::ieAnsi, false, "\u046D\u0420\u0400"},
         {"[Mine]\nNote=\xC0\xAF", TIniEncoding::ieAnsi, false, "\u0440\u042F"},
+        {"[Mine]\nNote=\xE0\x80\xAF", TIniEncoding::ieAnsi, false, "\u0460\u0400\u042F"},
+        {"[Mine]\nNote=\xE0\x9F\xBF", TIniEncoding::ieAnsi, false, "\u0460\u041F\u043F"},
+        {"[Mine]\nNote=\xE0\xA0\x80\xDF\xBF", TIniEncoding::ieUtf8, false, "\u0800\u07FF"},
+        {"[Mine]\nNote=\xED\xBF\xBF", TIniEncoding::ieAnsi, false, "\u046D\u043F\u043F"},
+        {"[Mine]\nNote=\xED\x9F\xBF\xEE\x80\x80\xF0\x9F\x98\x80", TIniEncoding::ieUtf8, false,
+         "\uD7FF\uE000\U0001F600"},
+        {Bin("[\0a\0]\0\n\0"), TIniEncoding::ieUtf16LE, false, "(none)"},
+        {Bin("[\0a\0]\0"), TIniEncoding::ieUtf8, false, "(none)"},
+        {Bin("\0[\0a\0]\0\n"), TIniEncoding::ieUtf16BE, false, "(none)"},
+        {Bin("\0[\0a\0]"), TIniEncoding::ieUtf8, false, "(none)"},
+        {Repeat(Bin("\x80\0"), 4), TIniEncoding::ieAnsi, false, "(none)"},
+        {Repeat(Bin("\0\x80"), 4), TIniEncoding::ieAnsi, false, "(none)"},
+        // Units that look the other way round must be outnumbered twice.
+        {Repeat(Bin("a\0"), 8) + Repeat(Bin("\0a"), 4), TIniEncoding::ieUtf8, false, "(none)"},
+        {Repeat(Bin("a\0"), 9) + Repeat(Bin("\0a"), 4), TIniEncoding::ieUtf16LE, false, "(none)"},
+        {Repeat(Bin("\0a"), 8) + Repeat(Bin("a\0"), 4), TIniEncoding::ieUtf8, false, "(none)"},
+        {Repeat(Bin("\0a"), 9) + Repeat(Bin("a\0"), 4), TIniEncoding::ieUtf16BE, false, "(none)"},
+        {MineLe + Repeat("\xE5\x65", 84), TIniEncoding::ieUtf16LE, false, Repeat("日", 84)},
+        {MineLe + Repeat("\xE5\x65", 85), TIniEncoding::ieAnsi, false, "(none)"},
+        {MineBe + Repeat("\x65\xE5", 84), TIniEncoding::ieUtf16BE, false, Repeat("日", 84)},
+        {MineBe + Repeat("\x65\xE5", 85), TIniEncoding::ieAnsi, false, "(none)"},
+        {"\xFF\xFE" + MineLe + Bin("1\0\xFF"), TIniEncoding::ieUtf16LE, true, "1\uFFFD"},
+        {"\xFF\xFE" + MineLe + Bin("\x00\x08\xFF\x07\xFF\xDF\x00\xD8\xFF\xDF\x3D\xD8\x00\xDE"),
+         TIniEncoding::ieUtf16LE, true, "\u0800\u07FF\uFFFD\U000103FF\U0001F600"},
+        {"\xFF\xFE" + MineLe + Bin("\xA0\x00\x00\xDC\x00\xDC\xFF\xDB\xFF\xDF\x00\xD8\x00\xDC"),
+         TIniEncoding::ieUtf16LE, true, "\u00A0\uFFFD\uFFFD\U0010FFFF\U00010000"},
         {Bin("[Mine]\nNote=a\0b"), TIniEncoding::ieUtf8, false, "a"},
         {Bin("[Mine]\nNote=ab\0c"), TIniEncoding::ieUtf8, false, "ab"},
         {Bin("[\0M\0i\0n\0e\0]\0\n\0N\0o\0t\0e\0=\0"

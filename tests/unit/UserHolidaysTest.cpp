@@ -80,6 +80,8 @@ TEST(UserHolidaysTest, KeyForms) {
         {"８／１２〜８／１４", 2026, 8, {12, 13, 14}},
         {"８/１２ 〜 ８／１４", 2026, 8, {12, 13, 14}},
         {"　５／１　", 2026, 5, {1}},
+        {"5\t/\t1", 2026, 5, {1}},
+        {"9999/12/31", 9999, 12, {31}},
     };
     for (const TKeyCase& Case : Cases) {
         TUserHolidays Days = ReadLines({{Case.Key, "X"}});
@@ -275,6 +277,10 @@ TEST(UserHolidaysTest, NoticeOfUnreadableLines) {
     EXPECT_EQ(UnreadableNotice(Days.Unreadable()),
               "2行目: 99/99=…\n4行目: 2/30=\n5行目: abc=とても長い名前の休みがここに書いてありま…");
     EXPECT_EQ(UnreadableNotice({}), "");
+    // A line of exactly the characters shown is whole: no "…".
+    TUserHolidays Exact = ReadLines({{"abc", "とても長い名前の休みがここに書いてありま"}});
+    EXPECT_EQ(UnreadableNotice(Exact.Unreadable()),
+              "2行目: abc=とても長い名前の休みがここに書いてありま");
 }
 
 } // namespace

@@ -246,6 +246,22 @@ TEST_F(VelmoFormHolidaysTest, EditsShowWithoutRestartAndNothingRunsMeanwhile) {
     (void)F;
 }
 
+// Many editors save by writing a new file and renaming it over the old one.
+TEST_F(VelmoFormHolidaysTest, ASaveByRenameShows) {
+    FixedToday Day(2026, 12, 15);
+    WriteIni("[Holidays]\r\n2026/12/8=A\r\n");
+    Create();
+    ASSERT_EQ(HintOver(9), "(none)");
+    RunWhile([&] {
+        const std::filesystem::path Saved = Folder / L"velmo.ini.tmp";
+        std::ofstream(Saved, std::ios::binary) << "[Holidays]\r\n2026/12/9=B\r\n";
+        // The new file's own writing is seen and read first; the rename is a change of its own.
+        Sleep(1000);
+        MoveFileExW(Saved.c_str(), Ini.c_str(), MOVEFILE_REPLACE_EXISTING);
+    });
+    EXPECT_EQ(HintOver(9), "B");
+}
+
 // Unreadable lines are told from the icon in one notice at the start, and an edit read
 // through the loop tells a new unreadable line alone (which lines a notice names is the
 // source's own rule, in the native tests).

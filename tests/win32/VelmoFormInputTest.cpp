@@ -124,6 +124,12 @@ TEST_F(VelmoFormInputTest, HintsFollowTheCursorOnRealTimers) {
     SendMessageW(F.Handle(), WM_MOUSELEAVE, 0, 0);
     ASSERT_TRUE(PumpUntil(HintShown, 3000));
     EXPECT_EQ(HintText(), "海の日");
+
+    // An arrow that shows another month takes away the hint of a day that goes with it.
+    F.Calendar.SetDate(MakeDate(2019, 7, 31));
+    ASSERT_TRUE(HintShown());
+    SendMessageW(Grid, WM_KEYDOWN, VK_RIGHT, 0);
+    EXPECT_FALSE(HintShown());
 }
 
 } // namespace

@@ -200,6 +200,29 @@ TEST_F(VelmoFormKeysTest, TheCurrentDayIsMarkedAfterAKeyAndNotAfterAClick) {
     EXPECT_EQ(Differing(Keyed, Clicked, Keyed.Bounds()), 0);
 }
 
+// UIS_INITIALIZE takes the state of the last input, which here is the system's setting:
+// cues hidden as after the mouse, or shown where the system shows them always.
+TEST_F(VelmoFormKeysTest, InitializingTheCuesFollowsTheSystemsSetting) {
+    struct TRestore {
+        ~TRestore() { SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, nullptr, 0); }
+    } Restore;
+    TVelmoForm& F = Create();
+    F.Show();
+    const HWND Grid = GridWindow();
+    for (const BOOL Always : {FALSE, TRUE}) {
+        SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, reinterpret_cast<void*>(INT_PTR(Always)), 0);
+        // From the other state, so that a change shows.
+        SendMessageW(Grid, WM_CHANGEUISTATE,
+                     MAKEWPARAM(Always ? UIS_SET : UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        ASSERT_EQ(SendMessageW(Grid, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS,
+                  Always ? UISF_HIDEFOCUS : 0);
+        SendMessageW(Grid, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, UISF_HIDEFOCUS), 0);
+        EXPECT_EQ(SendMessageW(Grid, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS,
+                  Always ? 0 : UISF_HIDEFOCUS)
+            << "cues always: " << Always;
+    }
+}
+
 // Show and hide share the letter N, one of them greyed: with the window shown N hides it,
 // from the icon's menu with the window hidden N shows it.
 TEST_F(VelmoFormKeysTest, TheLetterNActsOnTheItemThatCanAct) {

@@ -231,6 +231,71 @@ TEST_F(VelmoFormLookTest, SettingChangesRepaintAtOnce) {
     EXPECT_EQ(F.Look(), lkLight);
 }
 
+// The slot of this program's import table through which its code calls Name of Dll.
+void** ImportSlot(const char* Dll, const char* Name) {
+    auto* Base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
+    const auto* Nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(
+        Base + reinterpret_cast<const IMAGE_DOS_HEADER*>(Base)->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& Imports =
+        Nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    for (auto* Import = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(Base + Imports.VirtualAddress);
+         Import->Name; ++Import) {
+        if (lstrcmpiA(reinterpret_cast<const char*>(Base + Import->Name), Dll) != 0) continue;
+        auto* Names = reinterpret_cast<IMAGE_THUNK_DATA*>(Base + Import->OriginalFirstThunk);
+        auto* Slots = reinterpret_cast<IMAGE_THUNK_DATA*>(Base + Import->FirstThunk);
+        for (; Names->u1.AddressOfData; ++Names, ++Slots) {
+            if (IMAGE_SNAP_BY_ORDINAL(Names->u1.Ordinal)) continue;
+            const auto* ByName =
+                reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(Base + Names->u1.AddressOfData);
+            if (lstrcmpA(reinterpret_cast<const char*>(ByName->Name), Name) == 0)
+                return reinterpret_cast<void**>(&Slots->u1.Function);
+        }
+    }
+    return nullptr;
+}
+
+DWORD PlayedContrastFlags = 0;
+
+BOOL WINAPI PlayedParametersInfo(UINT Action, UINT Size, void* Data, UINT) {
+    auto* Contrast = static_cast<HIGHCONTRASTW*>(Data);
+    if (Action != SPI_GETHIGHCONTRAST || Size != sizeof(HIGHCONTRASTW) ||
+        Contrast->cbSize != sizeof(HIGHCONTRASTW))
+        return FALSE;
+    Contrast->dwFlags = PlayedContrastFlags;
+    return TRUE;
+}
+
+// The flag read through SystemParametersInfoW itself, with the system's answer played in
+// the program's import table: of all the flags, only the one that says "on" counts.
+TEST(SystemLookTest, OnlyTheHighContrastOnFlagCounts) {
+    void** Slot = ImportSlot("user32.dll", "SystemParametersInfoW");
+    ASSERT_TRUE(Slot);
+    const auto Patch = [Slot](void* Function) {
+        DWORD Old;
+        VirtualProtect(Slot, sizeof(void*), PAGE_READWRITE, &Old);
+        *Slot = Function;
+        VirtualProtect(Slot, sizeof(void*), Old, &Old);
+    };
+    void* const Real = *Slot;
+    Patch(reinterpret_cast<void*>(&PlayedParametersInfo));
+    const struct {
+        DWORD Flags;
+        bool On;
+    } Cases[] = {
+        {HCF_HIGHCONTRASTON, true},
+        {HCF_HIGHCONTRASTON | HCF_AVAILABLE | HCF_HOTKEYACTIVE, true},
+        {HCF_AVAILABLE | HCF_HOTKEYACTIVE | HCF_CONFIRMHOTKEY | HCF_HOTKEYSOUND | HCF_INDICATOR |
+             HCF_HOTKEYAVAILABLE,
+         false},
+        {0, false},
+    };
+    for (const auto& C : Cases) {
+        PlayedContrastFlags = C.Flags;
+        EXPECT_EQ(ReadHighContrast(), C.On) << std::hex << C.Flags;
+    }
+    Patch(Real);
+}
+
 // The hint is drawn in the system's info pair, read back from the screen.
 TEST(HintLookTest, HintIsDrawnInTheInfoColours) {
     TPlayedSystem System;

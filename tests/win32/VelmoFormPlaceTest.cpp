@@ -98,6 +98,11 @@ TEST_F(VelmoFormPlaceTest, AStoredPlaceOnNoMonitorComesOntoTheNearest) {
             << Ini;
         Restart();
     }
+    // A work area smaller than the window: its top left corner goes onto it, the rest hangs
+    // over its right and bottom edges.
+    Monitors = {{{0, 0, 100, 100}, {0, 0, 100, 100}}};
+    CreateOn("[Form]\nLeft=3000\nTop=2000\n[Setting]\nIntoDisplay=0\n");
+    EXPECT_EQ(Place(), "0,0");
 }
 
 // On the second monitor, which then goes: a change of the displays brings the window onto

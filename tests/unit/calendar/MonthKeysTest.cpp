@@ -74,6 +74,8 @@ TEST(MonthKeysTest, EachKeyFromTheEdgesOfTheMonthAndTheYears) {
         {1970, 1, 1, vkLeft, 0, "1970-1-1"},
         {1970, 1, 8, vkUp, 0, "1970-1-1"},
         {1970, 1, 5, vkUp, 0, "1970-1-5"},
+        {1971, 1, 1, vkLeft, 0, "1970-12-31"}, // into the first year's last month
+        {2034, 12, 31, vkRight, 0, "2035-1-1"},
     };
     ExpectLandings(Cases, 1970, 2035);
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <iterator>
 
 namespace {
@@ -37,6 +38,8 @@ const char* RokuyoOf(const TKyureki& Date) {
 }
 
 std::string RokuyoText(const TKyureki& Date) {
-    return std::string(RokuyoOf(Date)) + "（旧" + (Date.Leap ? "閏" : "") +
-           std::to_string(Date.Month) + "月" + std::to_string(Date.Day) + "日）";
+    char Text[64];
+    std::snprintf(Text, sizeof Text, "%s（旧%s%d月%d日）", RokuyoOf(Date), Date.Leap ? "閏" : "",
+                  Date.Month, Date.Day);
+    return Text;
 }

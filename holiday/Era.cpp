@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <tuple>
 
 namespace {
@@ -18,8 +19,11 @@ bool Before(const TEra& A, const TEra& B) {
     return std::tie(A.Year, A.Month, A.Day) < std::tie(B.Year, B.Month, B.Day);
 }
 
-bool SameDay(const TEra& A, const TEra& B) {
-    return !Before(A, B) && !Before(B, A);
+// Keeps the list in order; an era starting on a day the list already has is left out.
+void AddEra(TEraList& Eras, const TEra& Era) {
+    const auto At = std::upper_bound(Eras.begin(), Eras.end(), Era, Before);
+    if (At != Eras.begin() && !Before(*(At - 1), Era)) return;
+    Eras.insert(At, Era);
 }
 
 // Reads "YYYY MM DD": digits only, separated by single spaces.
@@ -64,20 +68,15 @@ TEraList ParseSystemEras(const std::vector<std::pair<std::string, std::string>>&
     TEraList Eras;
     for (const auto& [Name, Data] : Values) {
         TEra Era;
-        if (ParseEraStart(Name, Era) && ParseEraName(Data, Era)) Eras.push_back(Era);
+        if (ParseEraStart(Name, Era) && ParseEraName(Data, Era)) AddEra(Eras, Era);
     }
-    std::stable_sort(Eras.begin(), Eras.end(), Before);
     return Eras;
 }
 
 TEraList MergeEras(const TEraList& BuiltIn, const TEraList& System) {
     TEraList Eras = System;
     for (const TEra& Era : BuiltIn)
-        if (std::none_of(System.begin(), System.end(),
-                         [&](const TEra& S) { return SameDay(S, Era); }))
-            Eras.push_back(Era);
-    std::stable_sort(Eras.begin(), Eras.end(), Before);
-    Eras.erase(std::unique(Eras.begin(), Eras.end(), SameDay), Eras.end());
+        AddEra(Eras, Era);
     return Eras;
 }
 
@@ -103,9 +102,13 @@ std::string EraYearText(const TEraYear& Era) {
 }
 
 std::string EraYearHint(const TEraYear& Era, int Year) {
-    return EraYearText(Era) + "（" + std::to_string(Year) + "年）";
+    char Text[64];
+    std::snprintf(Text, sizeof Text, "年（%d年）", Year);
+    return EraYearLabel(Era) + Text;
 }
 
 std::string EraDateText(const TEraYear& Era, int Month, int Day) {
-    return EraYearText(Era) + std::to_string(Month) + "月" + std::to_string(Day) + "日";
+    char Text[64];
+    std::snprintf(Text, sizeof Text, "年%d月%d日", Month, Day);
+    return EraYearLabel(Era) + Text;
 }

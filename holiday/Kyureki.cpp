@@ -16,9 +16,10 @@ constexpr int LeapFlag = 16;
 
 std::optional<TKyureki> KyurekiOf(int Year, int Month, int Day) {
     using namespace std::chrono;
+    if (Year < 1970 || Year > 2035 || Month < 1 || Month > 12 || Day < 1) return std::nullopt;
     const year_month_day Date{year{Year}, month{static_cast<unsigned>(Month)},
                               day{static_cast<unsigned>(Day)}};
-    if (!Date.ok() || Year < 1970 || Year > 2035) return std::nullopt;
+    if (!Date.ok()) return std::nullopt;
     const int Offset =
         static_cast<int>(sys_days{Date}.time_since_epoch().count()) - KyurekiFirstDay;
     // Months are 29 or 30 days long, so the guess is at most one month off.

@@ -38,6 +38,8 @@ TEST(EraTest, BuiltInErasChangeOnTheirFirstDays) {
                                {2026, 12, 16, "令和", 8},
                                {2035, 12, 31, "令和", 17}});
     EXPECT_FALSE(EraOf(2026, 2, 29));
+    EXPECT_FALSE(EraOf(2026, -244, 1));
+    EXPECT_FALSE(EraOf(2026, 12, -240));
     EXPECT_EQ(EraOf(2019, 5, 1)->Name, "令和");
 }
 

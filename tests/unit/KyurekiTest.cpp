@@ -66,6 +66,9 @@ TEST(KyurekiTest, NoDateOutsideTheTablesYearsOrForADayThatDoesNotExist) {
     EXPECT_FALSE(KyurekiOf(2036, 1, 1));
     EXPECT_FALSE(KyurekiOf(2026, 2, 29));
     EXPECT_FALSE(KyurekiOf(2026, 13, 1));
+    EXPECT_FALSE(KyurekiOf(2026, -244, 1));
+    EXPECT_FALSE(KyurekiOf(2026, 12, -240));
+    EXPECT_FALSE(KyurekiOf(2026, 12, 0));
     EXPECT_TRUE(KyurekiOf(2024, 2, 29));
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -100,6 +101,28 @@ TEST(KoyomiGenTest, LookUpAgreesWithTheGeneratorOnEveryDay) {
         ASSERT_EQ(Old->Leap, Months[I].Leap) << N;
         ASSERT_EQ(Old->Day, N - Months[I].FirstDay + 1) << N;
     }
+}
+
+// The computed instants may be some seconds off the almanac's. No month of the table
+// hinges on that: a new moon half a minute earlier or later falls on the same day, and a
+// principal term that would change days stays in the same month.
+TEST(KoyomiGenTest, NoMonthHingesOnHalfAMinute) {
+    const int From = DayNumber(1969, 12, 1), To = DayNumber(2036, 1, 31);
+    const double HalfMinute = 30.0 / 86400.0;
+    const std::vector<int> NewMoons = NewMoonDays(From, To);
+    const double Epoch = 2440587.5;
+    for (int K = LunationNear(Epoch + From); K <= LunationNear(Epoch + To); ++K) {
+        const double Jde = NewMoonInstant(K);
+        EXPECT_EQ(JstDay(Jde - HalfMinute), JstDay(Jde + HalfMinute)) << "new moon " << K;
+    }
+    for (double Approx = Epoch + DayNumber(1969, 3, 21); Approx < Epoch + To; Approx += 365.2422)
+        for (int Degrees = 0; Degrees < 360; Degrees += 30) {
+            const double Jde = SolarLongitudeInstant(Degrees, Approx + Degrees * 365.2422 / 360);
+            const int Later = JstDay(Jde + HalfMinute);
+            if (JstDay(Jde - HalfMinute) == Later) continue;
+            EXPECT_EQ(std::count(NewMoons.begin(), NewMoons.end(), Later), 0)
+                << Degrees << " on day " << Later;
+        }
 }
 
 // Months of 30 days from day 0, with the principal terms each holds: the rule's choices

@@ -116,3 +116,10 @@ void TVelmoForm::Action_StartOfWeekExecute(TObject*) {
     Calendar.SetStartOfWeek(Action_StartOfWeek.Checked ? 1 : 0);
     Application.CancelHint();
 }
+
+// The year label names the era year of the shown month, or the year again.
+void TVelmoForm::Action_JapaneseEraExecute(TObject*) {
+    Action_JapaneseEra.Checked = !Action_JapaneseEra.Checked;
+    UpdateHeader();
+    Application.CancelHint();
+}

@@ -7,6 +7,7 @@
 
 #include "calendar/CalendarLook.h"
 #include "calendar/GridCalendar.h"
+#include "holiday/Era.h"
 #include "holiday/JpnHoliday.h"
 #include "holiday/UserHolidaySource.h"
 #include "ui/Hints.h"
@@ -58,6 +59,7 @@ public:
     TAction Action_CurrentLaw;
     TAction Action_StartOfWeek;
     TAction Action_EditHolidays;
+    TAction Action_JapaneseEra;
 
     void Action_AboutExecute(TObject* Sender);
     void Action_CloseExecute(TObject* Sender);
@@ -84,6 +86,7 @@ public:
     void Action_StartOfWeekExecute(TObject* Sender);
     void CalendarKeyDown(TObject* Sender, TKey& Key, TShiftState Shift);
     void Action_EditHolidaysExecute(TObject* Sender);
+    void Action_JapaneseEraExecute(TObject* Sender);
     void WMTrayIcon(LPARAM LParam);
 
     // The icon's callback message.
@@ -125,4 +128,6 @@ private:
     // changes.
     TUserHolidaySource UserHolidays;
     TFolderWatch SettingsWatch;
+    // The eras the year label names: the built-in ones and the system's list, read once.
+    TEraList Eras;
 };

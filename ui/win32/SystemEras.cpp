@@ -7,7 +7,7 @@ namespace {
 struct TRegistryKeyTraits {
     static bool IsValid(HKEY Key) { return Key != nullptr; }
     static void Adopted() {}
-    static void Release(HKEY Key) { RegCloseKey(Key); }
+    static bool Release(HKEY Key) { return RegCloseKey(Key) == ERROR_SUCCESS; }
 };
 using TOwnedKey = TOwnedHandle<HKEY, TRegistryKeyTraits>;
 

@@ -132,3 +132,10 @@ void TVelmoForm::Action_CopyDateExecute(TObject*) {
     if (Length <= 1) throw Exception("日付を文字にできませんでした。");
     SetClipboardText(Handle(), std::wstring(Text, static_cast<size_t>(Length - 1)));
 }
+
+// The year label names the era year of the shown month, or the year again.
+void TVelmoForm::Action_JapaneseEraExecute(TObject*) {
+    Action_JapaneseEra.Checked = !Action_JapaneseEra.Checked;
+    UpdateHeader();
+    Application.CancelHint();
+}

@@ -5,6 +5,7 @@
 #include "holiday/DaysOff.h"
 
 #include "ui/win32/Application.h"
+#include "ui/win32/SystemEras.h"
 #include "ui/win32/Utf.h"
 
 #include <shellapi.h>
@@ -170,6 +171,8 @@ void TVelmoForm::BuildActions() {
          &TVelmoForm::Action_StartOfWeekExecute, nullptr},
         {&Action_StartWithWindows, "Action_StartWithWindows", "Option", "&Windows の起動時に開く",
          "", &TVelmoForm::Action_StartWithWindowsExecute, nullptr},
+        {&Action_JapaneseEra, "Action_JapaneseEra", "Option", "和暦で表示(&J)", "",
+         &TVelmoForm::Action_JapaneseEraExecute, nullptr},
     };
     for (const auto& A : Actions) {
         A.Action->Name = A.Name;
@@ -207,6 +210,7 @@ void TVelmoForm::BuildMenu() {
          {
              {"PM_CurrentLaw", &Action_CurrentLaw},
              {"PM_StartOfWeek", &Action_StartOfWeek},
+             {"PM_JapaneseEra", &Action_JapaneseEra},
          }},
         {"PM_EditHolidays", &Action_EditHolidays},
         {"PM_StartWithWindows", &Action_StartWithWindows},
@@ -252,12 +256,17 @@ void TVelmoForm::FollowDpi() {
 
 void TVelmoForm::UpdateHeader() {
     const std::string Year = std::to_string(Calendar.Year());
-    Label_Year.SetCaption(Year);
+    // The era of the month's first day, read with the year: "令和8年（2026年）".
+    const auto Era = Action_JapaneseEra.Checked ? EraOf(Eras, Calendar.Year(), Calendar.Month(), 1)
+                                                : std::nullopt;
+    Label_Year.SetCaption(Era ? EraYearLabel(*Era) : Year);
+    Label_Year.Hint = Era ? EraYearHint(*Era, Calendar.Year()) : "";
+    Label_Year.ShowHint = Era.has_value();
     const int M = Calendar.Month();
     Label_Date.SetCaption({static_cast<char>('0' + M / 10), static_cast<char>('0' + M % 10)});
     // Read aloud as what they are: "2026年", "1月" (no leading zero), the grid "2026年1月".
     const std::string MonthName = std::to_string(Calendar.Month()) + "月";
-    Label_Year.SetAccessibleName(Year + "年");
+    Label_Year.SetAccessibleName(Era ? Label_Year.Hint : Year + "年");
     Label_Date.SetAccessibleName(MonthName);
     CalendarWindow.SetAccessibleName(Year + "年" + MonthName);
 }
@@ -278,6 +287,7 @@ void TVelmoForm::FormCreate(TObject*) {
     FollowSystemLook();
     TrayIcon.Add(Handle(), WM_TRAYICON, L"MAINICON", Application.Title());
     ReadUserHolidays(); // after the icon, which tells of unreadable lines
+    Eras = MergeEras(BuiltInEras(), ParseSystemEras(ReadSystemEraValues()));
     UpdateHeader();
     ArmMidnightTimer();
     // Edits of the user's days show without a restart; the folder is watched, since an

@@ -7,6 +7,7 @@
 
 #include "calendar/CalendarLook.h"
 #include "calendar/GridCalendar.h"
+#include "holiday/Era.h"
 #include "holiday/JpnHoliday.h"
 #include "holiday/UserHolidaySource.h"
 #include "ui/Hints.h"
@@ -61,6 +62,7 @@ public:
     TAction Action_EditHolidays;
     TAction Action_CopyDate;
     TAction Action_StartWithWindows;
+    TAction Action_JapaneseEra;
 
     void Action_AboutExecute(TObject* Sender);
     void Action_CloseExecute(TObject* Sender);
@@ -89,6 +91,7 @@ public:
     void Action_EditHolidaysExecute(TObject* Sender);
     void Action_CopyDateExecute(TObject* Sender);
     void Action_StartWithWindowsExecute(TObject* Sender);
+    void Action_JapaneseEraExecute(TObject* Sender);
     void WMTrayIcon(LPARAM LParam);
 
     // The icon's callback message.
@@ -135,4 +138,6 @@ private:
     // changes.
     TUserHolidaySource UserHolidays;
     TFolderWatch SettingsWatch;
+    // The eras the year label names: the built-in ones and the system's list, read once.
+    TEraList Eras;
 };

@@ -14,6 +14,7 @@ void TVelmoForm::LoadSettings() {
         Action_IntoDisplay.Checked = Ini.ReadInteger("Setting", "IntoDisplay", 0) != 0;
         Action_CurrentLaw.Checked = Ini.ReadInteger("Setting", "CurrentLaw", 0) != 0;
         Action_StartOfWeek.Checked = Ini.ReadInteger("Setting", "StartOfWeek", 0) == 1;
+        Action_JapaneseEra.Checked = Ini.ReadInteger("Setting", "JapaneseEra", 0) == 1;
     }
     // Inverted so that the command inverts it back and applies it to the window: top-most
     // when on, explicitly not when off.
@@ -31,5 +32,6 @@ void TVelmoForm::SaveSettings() {
     Ini.WriteString("Setting", "IntoDisplay", Action_IntoDisplay.Checked ? "1" : "0");
     Ini.WriteString("Setting", "CurrentLaw", Action_CurrentLaw.Checked ? "1" : "0");
     Ini.WriteString("Setting", "StartOfWeek", Action_StartOfWeek.Checked ? "1" : "0");
+    Ini.WriteString("Setting", "JapaneseEra", Action_JapaneseEra.Checked ? "1" : "0");
     Ini.UpdateFile();
 }

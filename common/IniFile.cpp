@@ -20,7 +20,7 @@ std::string CutValue(const std::string& Value) {
 TIniFile::TIniFile(std::string FileName) : FFileName(std::move(FileName)) {
     std::string Bytes;
     if (ReadIniBytes(FFileName, Bytes) == TIniRead::irRead)
-        FText = TIniText(Bytes, SystemAnsiCodec());
+        FText = TIniText(std::move(Bytes), SystemAnsiCodec());
 }
 
 std::string TIniFile::ReadString(std::string_view Section, std::string_view Key,
@@ -61,13 +61,19 @@ void TIniFile::UpdateFile() {
     std::string Bytes;
     const TIniRead Read = ReadIniBytes(FFileName, Bytes);
     if (Read == TIniRead::irFailed) throw EIniFileError(FFileName + " に書き込めません");
-    TIniText Now = Read == TIniRead::irRead ? TIniText(Bytes, SystemAnsiCodec()) : TIniText();
+    // The file as read before is let go first: a save then holds one copy of the file, its
+    // lines' offsets and the new bytes, however large the file.
+    FText = TIniText();
+    TIniText Now =
+        Read == TIniRead::irRead ? TIniText(std::move(Bytes), SystemAnsiCodec()) : TIniText();
     for (const auto& Write : FWrites)
         Write(Now);
     const std::string NewBytes = Now.Bytes();
-    const bool Unchanged = Read == TIniRead::irRead ? NewBytes == Bytes : FWrites.empty();
-    if (!Unchanged && !ReplaceIniBytes(FFileName, NewBytes))
-        throw EIniFileError(FFileName + " に書き込めません");
+    const bool Unchanged = Read == TIniRead::irRead ? NewBytes == Now.ReadBytes() : FWrites.empty();
+    const bool Failed = !Unchanged && !ReplaceIniBytes(FFileName, NewBytes);
+    // Either way this object reads what it wrote; after a failure its writes stay, to be
+    // put into the file at the next update.
     FText = std::move(Now);
+    if (Failed) throw EIniFileError(FFileName + " に書き込めません");
     FWrites.clear();
 }

@@ -48,6 +48,10 @@ TIniRead ReadIniBytes(const std::string& FileName, std::string& Bytes) {
     const TFd File(open(FileName.c_str(), O_RDONLY | O_CLOEXEC));
     if (File.Get() < 0)
         return errno == ENOENT || errno == ENOTDIR ? TIniRead::irMissing : TIniRead::irFailed;
+    // Held at its size from the start, so a large file is never copied while it grows.
+    struct stat Info {};
+    if (fstat(File.Get(), &Info) == 0 && Info.st_size > 0)
+        Bytes.reserve(static_cast<size_t>(Info.st_size));
     char Buffer[IniWritePiece];
     for (;;) {
         const ssize_t Done = read(File.Get(), Buffer, sizeof Buffer);

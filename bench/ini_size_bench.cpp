@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,32 +28,16 @@ long PeakKilobytes() {
     return Usage.ru_maxrss;
 }
 
-// Runs Step in a child and prints its time and how far its peak memory rose above what the
-// child held when it began.
-void Measure(const char* What, size_t FileSize, const std::function<void()>& Step) {
-    int Pipe[2];
-    if (pipe(Pipe) != 0) return;
+// Runs this program again for one step, so that the step's peak memory is a fresh
+// process's own, and prints its time and how far its peak rose above where it began.
+void Measure(const char* What, const char* Step, const std::string& Path, size_t FileSize) {
+    std::fflush(stdout);
     const pid_t Child = fork();
     if (Child == 0) {
-        close(Pipe[0]);
-        const long Before = PeakKilobytes();
-        const auto Start = TClock::now();
-        Step();
-        const double Ms = std::chrono::duration<double, std::milli>(TClock::now() - Start).count();
-        const long Rise = PeakKilobytes() - Before;
-        char Line[200];
-        const int Size =
-            std::snprintf(Line, sizeof Line, "%-28s %9.1f ms  peak +%8.1f MB  (%.2f x the file)\n",
-                          What, Ms, Rise / 1024.0, Rise * 1024.0 / static_cast<double>(FileSize));
-        if (write(Pipe[1], Line, static_cast<size_t>(Size)) < 0) _exit(1);
-        _exit(0);
+        execl("/proc/self/exe", "ini_size_bench", Step, Path.c_str(),
+              std::to_string(FileSize).c_str(), What, static_cast<char*>(nullptr));
+        _exit(1);
     }
-    close(Pipe[1]);
-    char Buffer[256];
-    ssize_t Got;
-    while ((Got = read(Pipe[0], Buffer, sizeof Buffer)) > 0)
-        std::fwrite(Buffer, 1, static_cast<size_t>(Got), stdout);
-    close(Pipe[0]);
     waitpid(Child, nullptr, 0);
 }
 
@@ -80,6 +63,23 @@ void SaveOurKeys(const std::string& Path) {
     Ini.UpdateFile();
 }
 
+// One step in a process of its own: "read" or "save", the file, its size, the step's name.
+int Step(char** Arguments) {
+    const std::string Which = Arguments[1], Path = Arguments[2];
+    const double FileSize = std::stod(Arguments[3]);
+    const long Before = PeakKilobytes();
+    const auto Start = TClock::now();
+    if (Which == "read")
+        (void)TIniFile(Path).ReadInteger("Setting", "StayOnTop", 0);
+    else
+        SaveOurKeys(Path);
+    const double Ms = std::chrono::duration<double, std::milli>(TClock::now() - Start).count();
+    const long Rise = PeakKilobytes() - Before;
+    std::printf("%-28s %9.1f ms  peak +%8.1f MB  (%.2f x the file)\n", Arguments[4], Ms,
+                Rise / 1024.0, Rise * 1024.0 / FileSize);
+    return 0;
+}
+
 struct TEntry {
     int Line;
     std::string Key, Value;
@@ -103,7 +103,9 @@ void OneDayManyLines() {
 
 } // namespace
 
-int main() {
+int main(int Count, char** Arguments) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (Count == 5) return Step(Arguments);
     const auto Path =
         (std::filesystem::temp_directory_path() /
          (std::string("velmo-size-bench-").append(std::to_string(getpid())).append(".ini")))
@@ -115,12 +117,9 @@ int main() {
         std::ofstream(Path, std::ios::binary) << Text;
     }
     std::printf("file: %.1f MB of short lines\n", Size / 1e6);
-    Measure("read", Size, [&] {
-        TIniFile Ini(Path);
-        (void)Ini.ReadInteger("Setting", "StayOnTop", 0);
-    });
-    Measure("save (six keys)", Size, [&] { SaveOurKeys(Path); });
-    Measure("save again (nothing new)", Size, [&] { SaveOurKeys(Path); });
+    Measure("read", "read", Path, Size);
+    Measure("save (six keys)", "save", Path, Size);
+    Measure("save again (nothing new)", "save", Path, Size);
     std::filesystem::remove(Path);
     std::filesystem::remove(IniTempName(Path));
     OneDayManyLines();

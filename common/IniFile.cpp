@@ -62,8 +62,9 @@ void TIniFile::UpdateFile() {
     const TIniRead Read = ReadIniBytes(FFileName, Bytes);
     if (Read == TIniRead::irFailed) throw EIniFileError(FFileName + " に書き込めません");
     // The file as read before is let go first: a save then holds one copy of the file, its
-    // lines' offsets and the new bytes, however large the file.
-    FText = TIniText();
+    // lines' offsets and the new bytes, however large the file. (Moved out rather than
+    // assigned over: a string assigned a short one keeps its buffer.)
+    { const TIniText Gone = std::move(FText); }
     TIniText Now =
         Read == TIniRead::irRead ? TIniText(std::move(Bytes), SystemAnsiCodec()) : TIniText();
     for (const auto& Write : FWrites)

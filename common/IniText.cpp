@@ -2,6 +2,7 @@
 
 #include "common/UtfText.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
@@ -299,6 +300,18 @@ bool TIniText::HasSection(std::string_view Section) const {
     return FindSection(Section).has_value();
 }
 
+std::vector<std::string> TIniText::SectionNames() const {
+    std::vector<std::string> Names;
+    for (size_t I = 0; I < FLines.size(); ++I) {
+        const TParsedLine P = ParseLine(Text(I));
+        if (P.Kind != TLineKind::lkSection) continue;
+        if (std::none_of(Names.begin(), Names.end(),
+                         [&](const auto& N) { return SameName(N, P.Name); }))
+            Names.emplace_back(P.Name);
+    }
+    return Names;
+}
+
 std::optional<std::string> TIniText::Value(std::string_view Section, std::string_view Key) const {
     const auto Span = FindSection(Section);
     if (!Span) return std::nullopt;
@@ -420,7 +433,10 @@ bool TIniText::SetValue(std::string_view Section, std::string_view Key, std::str
         if (P.Kind != TLineKind::lkKey && P.Kind != TLineKind::lkBare) continue;
         After = I + 1;
         if (!SameName(P.Name, Key)) continue;
-        if (P.Kind == TLineKind::lkKey && Unquote(P.Value) == Value) return false;
+        // The value as the file can hold it: one the code page cannot hold is already
+        // there when the page's form of it is.
+        if (P.Kind == TLineKind::lkKey && Unquote(P.Value) == Decode(Encode(Value)))
+            return false;
         if (P.Kind == TLineKind::lkBare && Line.find('\0') != std::string_view::npos) {
             // A NUL ends what is read of a line, so "=" after it would never be read. Our key
             // goes on a fresh line just above, where it is read first; the user's line stays.

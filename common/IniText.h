@@ -81,6 +81,8 @@ public:
     // blank lines and comments are left out (but stay in the file).
     std::vector<TIniEntry> SectionEntries(std::string_view Section) const;
     bool HasSection(std::string_view Section) const;
+    // Every section's name as its first header spells it, in the file's order.
+    std::vector<std::string> SectionNames() const;
 
     // Gives the key this value: its line is rewritten from the value on, keeping the name as
     // the user spelt it and the spaces around "="; a missing key or section is added. False

@@ -1,7 +1,6 @@
 #include "common/IniStore.h"
 
 #include "common/IniStoreFault.h"
-#include "common/UtfText.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -82,16 +81,5 @@ bool ReplaceIniBytes(const std::string& FileName, std::string_view Bytes) {
 }
 
 TAnsiCodec SystemAnsiCodec() {
-    return {[](std::string_view Latin1) {
-                std::u16string Wide(Latin1.begin(), Latin1.end());
-                for (char16_t& C : Wide)
-                    C &= 0xFF;
-                return Utf16ToUtf8(Wide);
-            },
-            [](std::string_view Utf8) {
-                std::string Out;
-                for (char16_t C : Utf8ToUtf16(Utf8))
-                    Out += static_cast<char>(C < 0x100 ? C : '?');
-                return Out;
-            }};
+    return Latin1Codec();
 }

@@ -3,6 +3,7 @@
 // value the code page cannot hold.
 
 #include "tests/unit/IniFixedPoint.h"
+#include "common/IniStore.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +12,8 @@
 
 namespace {
 
-// Latin-1 for the ANSI code page, "?" for what it cannot hold, as a code page does.
-const TAnsiCodec Latin1{[](std::string_view Ansi) {
-                            std::u16string Wide(Ansi.begin(), Ansi.end());
-                            for (char16_t& C : Wide)
-                                C &= 0xFF;
-                            return Utf16ToUtf8(Wide);
-                        },
-                        [](std::string_view Utf8) {
-                            std::string Out;
-                            for (char16_t C : Utf8ToUtf16(Utf8))
-                                Out += static_cast<char>(C < 0x100 ? C : '?');
-                            return Out;
-                        }};
+// Latin-1 for the ANSI code page on every system, so the rows read alike under Wine.
+const TAnsiCodec Latin1 = Latin1Codec();
 
 template <size_t N> std::string Bin(const char (&Text)[N]) {
     return std::string(Text, N - 1);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <unordered_set>
 #include <variant>
 
 using namespace std::chrono;
@@ -97,15 +98,36 @@ void TUserHolidays::Clear() {
     FUnreadable.clear();
 }
 
-void TUserHolidays::Add(int Line, std::string_view Key, std::string_view Value) {
-    const std::string Text = Narrowed(Key);
-    const auto Dash = Text.find('-');
+// A full-width "＝", as the Japanese input method types it, splits a line as "=" does, and
+// the first of the two splits it: the settings text has split at "=" already, so a "＝"
+// in the key comes first. A line with neither is no form of a day.
+void TUserHolidays::AddLine(int Line, std::string_view Key, std::string_view Value, bool Bare) {
+    constexpr std::string_view WideEquals = "＝";
+    const std::string Text = Bare ? std::string(Key) : std::string(Key) + "=" + std::string(Value);
+    const size_t Wide = Key.find(WideEquals);
+    if (Wide != std::string_view::npos) {
+        const std::string_view Rest = std::string_view(Text).substr(Wide + WideEquals.size());
+        const size_t Space = Rest.find_first_not_of(" \t");
+        return Add(Line, Key.substr(0, Wide),
+                   Space == std::string_view::npos ? std::string_view() : Rest.substr(Space), Text);
+    }
+    if (Bare) {
+        FUnreadable.push_back({Line, Text, ukNoSuchForm});
+        return;
+    }
+    Add(Line, Key, Value, Text);
+}
+
+void TUserHolidays::Add(int Line, std::string_view Key, std::string_view Value,
+                        std::string_view Text) {
+    const std::string Narrow = Narrowed(Key);
+    const auto Dash = Narrow.find('-');
     using TSide = std::variant<TKeyDay, TUnreadableKind>;
-    const TSide First = ParseDay(std::string_view(Text).substr(0, Dash));
+    const TSide First = ParseDay(std::string_view(Narrow).substr(0, Dash));
     const TSide Last =
-        Dash == std::string::npos ? First : ParseDay(std::string_view(Text).substr(Dash + 1));
+        Dash == std::string::npos ? First : ParseDay(std::string_view(Narrow).substr(Dash + 1));
     const auto Refuse = [&](TUnreadableKind Kind) {
-        FUnreadable.push_back({Line, std::string(Key) + "=" + std::string(Value), Kind});
+        FUnreadable.push_back({Line, std::string(Text), Kind});
     };
     const auto Is = [](const TSide& Side, TUnreadableKind Kind) {
         const auto* Found = std::get_if<TUnreadableKind>(&Side);
@@ -164,11 +186,13 @@ void TUserHolidays::SetMonth(int Year, int Month) {
         const auto Range =
             std::equal_range(Pieces.begin(), Pieces.end(), TPiece{Key, 0, 0, 0},
                              [](const TPiece& A, const TPiece& B) { return A.Key < B.Key; });
-        return std::span<const TPiece>(Range.first, Range.second);
+        return TRange{static_cast<size_t>(Range.first - Pieces.begin()),
+                      static_cast<size_t>(Range.second - Pieces.begin())};
     };
-    FEveryYearMonth = Valid ? Find(FEveryYear, Month) : std::span<const TPiece>();
-    FDatedMonth = Valid ? Find(FDated, (Year - 1) * 12 - 1 + Month) : std::span<const TPiece>();
-    for (const auto Pieces : {FEveryYearMonth, FDatedMonth})
+    FEveryYearMonth = Valid ? Find(FEveryYear, Month) : TRange();
+    FDatedMonth = Valid ? Find(FDated, (Year - 1) * 12 - 1 + Month) : TRange();
+    for (const auto Pieces :
+         {this->Month(FEveryYear, FEveryYearMonth), this->Month(FDated, FDatedMonth)})
         for (const TPiece& P : Pieces) {
             // Days past the month's end (29 February of a common year) are no days.
             const int Last = std::min<int>(P.Last, FDayCount);
@@ -176,20 +200,31 @@ void TUserHolidays::SetMonth(int Year, int Month) {
         }
 }
 
-std::string TUserHolidays::HolidayName(int Day) const {
-    if (Day < 1 || Day > FDayCount || !((FDays >> Day) & 1)) return {};
-    // The two lists merged back into the file's order.
-    std::vector<uint32_t> Lines;
-    for (const auto Pieces : {FEveryYearMonth, FDatedMonth})
+std::vector<std::string_view> TUserHolidays::HolidayNames(int Day) const {
+    std::vector<std::string_view> Names;
+    if (Day < 1 || Day > FDayCount || !((FDays >> Day) & 1)) return Names;
+    // Each month's pieces are in the file's order already (the sort kept it): the two lists
+    // merged give the lines in the file's order, and a set of the names given keeps the
+    // whole linear in the lines over the day.
+    const auto Covering = [&](std::span<const TPiece> Pieces) {
+        std::vector<uint32_t> Orders;
         for (const TPiece& P : Pieces)
-            if (P.First <= Day && Day <= P.Last) Lines.push_back(P.Order);
-    std::sort(Lines.begin(), Lines.end());
+            if (P.First <= Day && Day <= P.Last) Orders.push_back(P.Order);
+        return Orders;
+    };
+    const std::vector<uint32_t> EveryYear = Covering(Month(FEveryYear, FEveryYearMonth)),
+                                Dated = Covering(Month(FDated, FDatedMonth));
+    std::vector<uint32_t> Lines(EveryYear.size() + Dated.size());
+    std::merge(EveryYear.begin(), EveryYear.end(), Dated.begin(), Dated.end(), Lines.begin());
+    std::unordered_set<std::string_view> Given;
+    for (const uint32_t Order : Lines)
+        if (Given.insert(FNames[Order]).second) Names.push_back(FNames[Order]);
+    return Names;
+}
+
+std::string TUserHolidays::HolidayName(int Day) const {
     std::string Name;
-    std::vector<std::string_view> Given;
-    for (const uint32_t Order : Lines) {
-        const std::string& Own = FNames[Order];
-        if (std::find(Given.begin(), Given.end(), Own) != Given.end()) continue;
-        Given.push_back(Own);
+    for (const std::string_view Own : HolidayNames(Day)) {
         if (!Name.empty()) Name += "・";
         Name += Own;
     }

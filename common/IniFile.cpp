@@ -15,6 +15,23 @@ std::string CutValue(const std::string& Value) {
     return Wide.size() <= ValueUnits ? Value : Utf16ToUtf8(Wide.substr(0, ValueUnits));
 }
 
+int ReadInteger(const TIniText& Text, std::string_view Section, std::string_view Key, int Default) {
+    const auto Value = Text.Value(Section, Key);
+    return ReadIniInteger(Value ? CutValue(*Value) : std::string(), Default);
+}
+
+bool SameMeaning(TIniMeaning Meaning, int Read, int Value) {
+    switch (Meaning) {
+    case TIniMeaning::imNonZero:
+        return (Read != 0) == (Value != 0);
+    case TIniMeaning::imOne:
+        return (Read == 1) == (Value == 1);
+    case TIniMeaning::imNumber:
+        break;
+    }
+    return Read == Value;
+}
+
 } // namespace
 
 TIniFile::TIniFile(std::string FileName) : FFileName(std::move(FileName)) {
@@ -30,7 +47,7 @@ std::string TIniFile::ReadString(std::string_view Section, std::string_view Key,
 }
 
 int TIniFile::ReadInteger(std::string_view Section, std::string_view Key, int Default) const {
-    return ReadIniInteger(ReadString(Section, Key, ""), Default);
+    return ::ReadInteger(FText, Section, Key, Default);
 }
 
 std::vector<TIniEntry> TIniFile::ReadSectionEntries(std::string_view Section) const {
@@ -49,6 +66,17 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Key, std::
 
 void TIniFile::WriteInteger(std::string_view Section, std::string_view Key, int Value) {
     WriteString(Section, Key, std::to_string(Value));
+}
+
+void TIniFile::WriteIntegerUnlessSame(std::string_view Section, std::string_view Key, int Value,
+                                      int Default, TIniMeaning Meaning) {
+    // Decided again on the file as UpdateFile finds it, which the user may have edited.
+    FWrites.push_back(
+        [S = std::string(Section), K = std::string(Key), Value, Default, Meaning](TIniText& Text) {
+            if (!SameMeaning(Meaning, ::ReadInteger(Text, S, K, Default), Value))
+                Text.SetValue(S, K, std::to_string(Value));
+        });
+    FWrites.back()(FText);
 }
 
 void TIniFile::AddSection(std::string_view Section, const std::vector<std::string>& Lines) {

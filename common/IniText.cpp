@@ -1,10 +1,10 @@
 #include "common/IniText.h"
 
+#include "common/Exception.h"
 #include "common/UtfText.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <stdexcept>
 
 namespace {
 
@@ -158,7 +158,7 @@ bool IsUtf16(TIniEncoding E) {
 TIniText::TIniText(std::string Bytes, TAnsiCodec Ansi)
     : FAnsi(std::move(Ansi)), FBody(std::move(Bytes)) {
     // Offsets are 31 bits: the top one tells our own lines.
-    if (FBody.size() >= OwnBit) throw std::length_error("settings file past 2 GB");
+    if (FBody.size() >= OwnBit) throw Exception("settings file past 2 GB");
     const TDetected Found = Detect(FBody);
     FEncoding = Found.Encoding;
     FBom = Found.BomSize != 0;
@@ -435,8 +435,7 @@ bool TIniText::SetValue(std::string_view Section, std::string_view Key, std::str
         if (!SameName(P.Name, Key)) continue;
         // The value as the file can hold it: one the code page cannot hold is already
         // there when the page's form of it is.
-        if (P.Kind == TLineKind::lkKey && Unquote(P.Value) == Decode(Encode(Value)))
-            return false;
+        if (P.Kind == TLineKind::lkKey && Unquote(P.Value) == Decode(Encode(Value))) return false;
         if (P.Kind == TLineKind::lkBare && Line.find('\0') != std::string_view::npos) {
             // A NUL ends what is read of a line, so "=" after it would never be read. Our key
             // goes on a fresh line just above, where it is read first; the user's line stays.

@@ -64,7 +64,7 @@ class TIniText {
 public:
     // An empty file: UTF-8 without a byte-order mark, CR LF.
     TIniText() = default;
-    // Keeps Bytes: the lines are read in place. Files past 2 GB throw std::length_error.
+    // Keeps Bytes: the lines are read in place. Files past 2 GB throw Exception.
     TIniText(std::string Bytes, TAnsiCodec Ansi);
 
     TIniEncoding Encoding() const { return FEncoding; }

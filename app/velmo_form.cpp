@@ -259,10 +259,12 @@ void TVelmoForm::FormCreate(TObject*) {
     ReadUserHolidays(); // after the icon, which tells of unreadable lines
     UpdateHeader();
     ArmMidnightTimer();
-    // Edits of the user's days show without a restart; the folder is watched, since an
-    // editor may save by replacing the file.
-    SettingsWatch.Start(SettingsFile.substr(0, SettingsFile.find_last_of("\\/") + 1),
-                        [this] { ReadUserHolidays(); });
+    // Edits of the user's days and of [Setting] show without a restart; the folder is
+    // watched, since an editor may save by replacing the file.
+    SettingsWatch.Start(SettingsFile.substr(0, SettingsFile.find_last_of("\\/") + 1), [this] {
+        ReadUserHolidays();
+        ApplyEditedSettings();
+    });
 }
 
 void TVelmoForm::FormClose(TObject*) {

@@ -130,6 +130,7 @@ private:
     void ArmMidnightTimer();
     void FollowSystemLook();
     void ReadUserHolidays();
+    void ApplyEditedSettings();
     void TellUnreadableLines();
     void ShowTrayBalloon(const std::string& Title, const std::string& Text);
 

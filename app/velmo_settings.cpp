@@ -34,6 +34,22 @@ void TVelmoForm::LoadSettings() {
     if (Action_IntoDisplay.Checked) KeepOnScreen();
 }
 
+// [Setting] edited by hand while the calendar runs (the menu opens this very file) is
+// applied as the menu would apply it, so the close keeps what the user sees. Only a key
+// whose reading differs from the window acts. A file without the section is left alone:
+// an editor that saves by replacing the file may be caught between its two steps.
+void TVelmoForm::ApplyEditedSettings() {
+    const TIniFile Ini(SettingsFile);
+    if (!Ini.HasSection("Setting")) return;
+    const auto Follow = [&](TAction& Action, bool Wanted) {
+        if (Action.Checked != Wanted) Action.Execute();
+    };
+    Follow(Action_StayOnTop, Ini.ReadInteger("Setting", "StayOnTop", 0) != 0);
+    Follow(Action_IntoDisplay, Ini.ReadInteger("Setting", "IntoDisplay", 0) != 0);
+    Follow(Action_CurrentLaw, Ini.ReadInteger("Setting", "CurrentLaw", 0) != 0);
+    Follow(Action_StartOfWeek, Ini.ReadInteger("Setting", "StartOfWeek", 0) == 1);
+}
+
 // The keys go to the file together: a failed write throws and leaves the file as it was.
 // A key is written only where the file reads otherwise, with the defaults and meanings
 // the load reads it with: a file the user did not change is not written at all.

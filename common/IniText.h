@@ -7,7 +7,8 @@
 // Reading: a section is "[name]" (the name between the first "[" and the last "]", trimmed);
 // a key line is "name=value" with spaces trimmed around the name and the value,
 // and one enclosing pair of " or ' removed from the value. Names match without regard to
-// ASCII case. Only the first section of a name is read, and in it the first line of a key;
+// ASCII case. A key is read from the first section of a name only (its lines from every
+// section of it: SectionEntries), and there from the first line of the key;
 // a line of that name without "=" hides the key (it reads as missing). Lines that start with
 // ";" are comments. A NUL ends what is read of its line (the rest of the line is kept). A line ends
 // at LF or CR LF; after the last LF of the file a lone CR ends a line too.

@@ -1,9 +1,8 @@
 #include "common/IniStore.h"
 
+#include "common/Handle_win.h"
 #include "common/IniStoreFault.h"
 #include "common/UtfText.h"
-
-#include <windows.h>
 
 #include <algorithm>
 #include <climits>
@@ -14,25 +13,6 @@ std::wstring Wide(std::string_view Utf8) {
     const std::u16string Text = Utf8ToUtf16(Utf8);
     return std::wstring(Text.begin(), Text.end());
 }
-
-// A file handle closed when it goes out of scope.
-class TFileHandle {
-public:
-    explicit TFileHandle(HANDLE Handle) : FHandle(Handle) {}
-    ~TFileHandle() { Close(); }
-    TFileHandle(const TFileHandle&) = delete;
-    TFileHandle& operator=(const TFileHandle&) = delete;
-    HANDLE Get() const { return FHandle; }
-    bool Valid() const { return FHandle != INVALID_HANDLE_VALUE; }
-    bool Close() {
-        const HANDLE Handle = FHandle;
-        FHandle = INVALID_HANDLE_VALUE;
-        return Handle == INVALID_HANDLE_VALUE || CloseHandle(Handle);
-    }
-
-private:
-    HANDLE FHandle;
-};
 
 bool WriteAll(HANDLE File, std::string_view Bytes) {
     for (int Piece = 0; !Bytes.empty(); ++Piece) {
@@ -54,10 +34,10 @@ TIniRead ReadIniBytes(const std::string& FileName, std::string& Bytes) {
     Bytes.clear();
     // Others may go on reading and writing it; a program that holds it without sharing
     // makes the read fail, and then nothing is written over it either.
-    TFileHandle File(CreateFileW(Wide(FileName).c_str(), GENERIC_READ,
-                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!File.Valid()) {
+    TKernelHandle File(CreateFileW(Wide(FileName).c_str(), GENERIC_READ,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!File) {
         const DWORD Error = GetLastError();
         return Error == ERROR_FILE_NOT_FOUND || Error == ERROR_PATH_NOT_FOUND ? TIniRead::irMissing
                                                                               : TIniRead::irFailed;
@@ -79,14 +59,14 @@ bool ReplaceIniBytes(const std::string& FileName, std::string_view Bytes) {
         (Attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
         return false;
     if (!IniWriteStepAllowed(TIniWriteStep::iwCreate, 0)) return false;
-    TFileHandle File(CreateFileW(Temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!File.Valid()) return false;
+    TKernelHandle File(CreateFileW(Temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!File) return false;
     // Flushed before the replace, so that the name never points at a file still in the cache.
     const bool Written = WriteAll(File.Get(), Bytes) &&
                          IniWriteStepAllowed(TIniWriteStep::iwFlush, 0) &&
                          FlushFileBuffers(File.Get());
-    if (File.Close() && Written && IniWriteStepAllowed(TIniWriteStep::iwReplace, 0) &&
+    if (File.Reset() && Written && IniWriteStepAllowed(TIniWriteStep::iwReplace, 0) &&
         MoveFileExW(Temp.c_str(), Target.c_str(),
                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;

@@ -231,12 +231,34 @@ std::string TUserHolidays::HolidayName(int Day) const {
     return Name;
 }
 
-std::string UnreadableNotice(const std::vector<TUnreadableLine>& Lines) {
-    // Characters of a line's text shown before it is cut: the notice holds 255 in all.
-    constexpr size_t Shown = 24;
+namespace {
+
+// A notice's text as the system holds it: in UTF-16 code units.
+size_t Utf16Units(std::string_view Utf8) {
+    size_t Units = 0;
+    for (const char C : Utf8) {
+        const auto Byte = static_cast<unsigned char>(C);
+        Units += (Byte & 0xC0) != 0x80; // one a character...
+        Units += Byte >= 0xF0;          // ...and a surrogate pair past U+FFFF
+    }
+    return Units;
+}
+
+// Built by append: GCC 12 warns falsely (-Wrestrict) about "..." + std::string.
+std::string Rest(size_t Count) {
+    std::string Text = "ほか ";
+    return Text.append(std::to_string(Count)).append(" 行");
+}
+
+} // namespace
+
+std::string UnreadableNotice(const std::vector<TUnreadableLine>& Lines, size_t* Named) {
+    // The notice holds 255 UTF-16 units in all; each line's text is cut at 24 characters.
+    constexpr size_t NoticeUnits = 255, Shown = 24;
     std::string Notice;
-    for (size_t I = 0; I < Lines.size() && I < 3; ++I) {
-        const std::string& Text = Lines[I].Text;
+    size_t Count = 0;
+    for (; Count < Lines.size(); ++Count) {
+        const std::string& Text = Lines[Count].Text;
         size_t Cut = 0, Characters = 0;
         while (Cut < Text.size() && Characters < Shown) {
             ++Characters;
@@ -245,9 +267,17 @@ std::string UnreadableNotice(const std::vector<TUnreadableLine>& Lines) {
                  Cut < Text.size() && (static_cast<unsigned char>(Text[Cut]) & 0xC0) == 0x80;)
                 ++Cut;
         }
-        if (!Notice.empty()) Notice += "\n";
-        Notice += std::to_string(Lines[I].Line) + "行目: " + Text.substr(0, Cut);
-        if (Cut < Text.size()) Notice += "…";
+        std::string Line = Notice.empty() ? "" : "\n";
+        Line.append(std::to_string(Lines[Count].Line)).append("行目: ").append(Text, 0, Cut);
+        if (Cut < Text.size()) Line += "…";
+        // Room is kept for the count of the lines after this one.
+        const size_t After = Lines.size() - Count - 1;
+        const size_t Tail = After == 0 ? 0 : 1 + Utf16Units(Rest(After));
+        if (Utf16Units(Notice) + Utf16Units(Line) + Tail > NoticeUnits) break;
+        Notice += Line;
     }
+    if (Count < Lines.size())
+        Notice.append(Notice.empty() ? "" : "\n").append(Rest(Lines.size() - Count));
+    if (Named) *Named = Count;
     return Notice;
 }

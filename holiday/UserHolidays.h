@@ -67,7 +67,9 @@ public:
 private:
     // One line's days within one month.
     struct TPiece {
-        int32_t Key;    // the month 1..12 every year, or Year * 12 + Month - 1 once
+        // The month 1..12 for every year; once, (Year - 1) * 12 + Month - 1, counting months
+        // from January of the year 1 as 0.
+        int32_t Key;
         uint32_t Order; // the line's place among the lines taken, and its name's index
         uint8_t First, Last;
     };
@@ -96,6 +98,7 @@ private:
     TRange FEveryYearMonth, FDatedMonth;
 };
 
-// What the notice about unreadable lines says under its title: the first three of Lines,
-// one a line, as "12行目: 99/99=…", each cut short where it is long.
-std::string UnreadableNotice(const std::vector<TUnreadableLine>& Lines);
+// What the notice about unreadable lines says under its title: as many of Lines as the
+// notice holds, one a line, as "12行目: 99/99=…", each cut short where it is long, and
+// "ほか 5 行" for the rest. Named, when given, gets how many of Lines it names.
+std::string UnreadableNotice(const std::vector<TUnreadableLine>& Lines, size_t* Named = nullptr);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -279,8 +280,29 @@ TEST(UserHolidaysTest, NoticeOfUnreadableLines) {
                                     {"13/1", "D"}});
     ASSERT_EQ(Days.Unreadable().size(), 4u);
     EXPECT_EQ(UnreadableNotice(Days.Unreadable()),
-              "2行目: 99/99=…\n4行目: 2/30=\n5行目: abc=とても長い名前の休みがここに書いてありま…");
+              "2行目: 99/99=…\n4行目: 2/30=\n5行目: abc=とても長い名前の休みがここに書いてありま…\n"
+              "6行目: 13/1=D");
     EXPECT_EQ(UnreadableNotice({}), "");
+
+    // As many lines as the notice's 255 characters hold, and the count of the rest.
+    std::vector<TUnreadableLine> Many;
+    for (int I = 0; I < 12; ++I)
+        Many.push_back({100 + I, "とても長い名前の休みがここに書いてあります=" + std::to_string(I),
+                        ukNoSuchForm});
+    size_t Named = 0;
+    const std::string Notice = UnreadableNotice(Many, &Named);
+    EXPECT_EQ(Named, 8u);
+    EXPECT_TRUE(Notice.starts_with("100行目: とても長い")) << Notice;
+    EXPECT_TRUE(
+        Notice.ends_with("\n107行目: とても長い名前の休みがここに書いてあります=7\nほか 4 行"))
+        << Notice;
+    std::u16string Units;
+    for (size_t I = 0; I < Notice.size(); ++I)
+        Units += (static_cast<unsigned char>(Notice[I]) & 0xC0) != 0x80 ? u'x' : u'\0';
+    EXPECT_LE(std::count(Units.begin(), Units.end(), u'x'), 255);
+    Many.resize(8);
+    EXPECT_EQ(UnreadableNotice(Many, &Named).find("ほか"), std::string::npos);
+    EXPECT_EQ(Named, 8u);
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "common/IniFile.h"
 
 #include "common/IniStore.h"
+#include "common/Windows_win.h"
 #include "tests/unit/IniProfileCases.h"
 #include "ui/win32/Utf.h"
 
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <algorithm>
 #include <climits>

@@ -58,9 +58,7 @@ TVelmoForm::TVelmoForm()
     };
     SettingsFile = DefaultSettingsFile();
     NearestWorkArea = SystemWorkArea;
-    OpenInEditor = [](const std::string& Path) {
-        ShellExecuteW(nullptr, L"open", Widen(Path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-    };
+    OpenInEditor = OpenInSystemEditor;
     ShowNotice = [this](const std::string& Title, const std::string& Text) {
         TrayIcon.ShowBalloon(Title, Text);
     };

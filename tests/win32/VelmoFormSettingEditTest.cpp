@@ -42,7 +42,7 @@ TEST_F(VelmoFormSettingEditTest, AnEditWhileRunningIsAppliedAndKept) {
     EXPECT_TRUE(TopMost());
     EXPECT_TRUE(F.Action_CurrentLaw.Checked);
     EXPECT_TRUE(F.Action_IntoDisplay.Checked);
-    EXPECT_EQ(F.Calendar.GetCellText(0, 0), "月");
+    EXPECT_EQ(F.Calendar.StartOfWeek(), 1);
 
     // An editor that saves by replacing the file may leave it for a moment without the
     // section: that is no edit.

@@ -66,9 +66,7 @@ TVelmoForm::TVelmoForm()
     SettingsFile = DefaultSettingsFile();
     ExeFile = ExePath();
     NearestWorkArea = SystemWorkArea;
-    OpenInEditor = [](const std::string& Path) {
-        ShellExecuteW(nullptr, L"open", Widen(Path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-    };
+    OpenInEditor = OpenInSystemEditor;
     ShowNotice = [this](const std::string& Title, const std::string& Text) {
         TrayIcon.ShowBalloon(Title, Text);
     };
@@ -290,10 +288,12 @@ void TVelmoForm::FormCreate(TObject*) {
     Eras = MergeEras(BuiltInEras(), ParseSystemEras(ReadSystemEraValues()));
     UpdateHeader();
     ArmMidnightTimer();
-    // Edits of the user's days show without a restart; the folder is watched, since an
-    // editor may save by replacing the file.
-    SettingsWatch.Start(SettingsFile.substr(0, SettingsFile.find_last_of("\\/") + 1),
-                        [this] { ReadUserHolidays(); });
+    // Edits of the user's days and of [Setting] show without a restart; the folder is
+    // watched, since an editor may save by replacing the file.
+    SettingsWatch.Start(SettingsFile.substr(0, SettingsFile.find_last_of("\\/") + 1), [this] {
+        ReadUserHolidays();
+        ApplyEditedSettings();
+    });
 }
 
 void TVelmoForm::FormClose(TObject*) {

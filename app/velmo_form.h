@@ -26,6 +26,8 @@
 
 // The work area of the monitor nearest to a rectangle on the screen, as the system has it.
 TRect SystemWorkArea(const TRect& Screen);
+// Opens the file in the program the shell has for it; see velmo_holidays.cpp.
+void OpenInSystemEditor(const std::string& Path);
 
 class TVelmoForm final : public TForm {
 public:
@@ -130,6 +132,7 @@ private:
     void FollowSystemLook();
     void ReadUserHolidays();
     bool StartsWithWindows() const;
+    void ApplyEditedSettings();
 
     TTrayIcon TrayIcon;
     std::unique_ptr<TJpnHoliday> Holiday;

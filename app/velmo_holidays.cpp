@@ -3,6 +3,7 @@
 
 #include "app/velmo_form.h"
 #include "ui/win32/Application.h"
+#include "ui/win32/Utf.h"
 
 void TVelmoForm::ReadUserHolidays() {
     if (!UserHolidays.Read(SettingsFile)) return;
@@ -17,4 +18,27 @@ void TVelmoForm::ReadUserHolidays() {
 void TVelmoForm::Action_EditHolidaysExecute(TObject*) {
     TUserHolidaySource::AddSectionIfMissing(SettingsFile);
     if (OpenInEditor) OpenInEditor(SettingsFile);
+}
+
+// The shell's program for .ini files; where there is none, Notepad from the system folder
+// (by its full path: nothing found along a search path); where that fails too, the user is
+// told where the file is, so the menu item never does nothing.
+void OpenInSystemEditor(const std::string& Path) {
+    const std::wstring File = Widen(Path);
+    const auto Opened = [](HINSTANCE Result) { return reinterpret_cast<INT_PTR>(Result) > 32; };
+    if (Opened(ShellExecuteW(nullptr, L"open", File.c_str(), nullptr, nullptr, SW_SHOWNORMAL)))
+        return;
+    wchar_t System[MAX_PATH];
+    const UINT Length = GetSystemDirectoryW(System, MAX_PATH);
+    if (Length > 0 && Length < MAX_PATH) {
+        const std::wstring Notepad = std::wstring(System) + L"\\notepad.exe";
+        const std::wstring Quoted = L"\"" + File + L"\"";
+        if (Opened(ShellExecuteW(nullptr, L"open", Notepad.c_str(), Quoted.c_str(), nullptr,
+                                 SW_SHOWNORMAL)))
+            return;
+    }
+    const std::wstring Text = L"設定ファイルを開くプログラムが見つかりません。テキスト "
+                              L"エディターで次のファイルを開いてください:\n" +
+                              File;
+    MessageBoxW(nullptr, Text.c_str(), L"Velmo", MB_OK | MB_ICONINFORMATION);
 }

@@ -1,5 +1,5 @@
 // Where the window stands: dragged by its header, kept inside the screen when asked, and
-// brought back onto a monitor when no monitor shows its header.
+// brought back onto a monitor when no monitor shows its header whole.
 
 #include "app/velmo_form.h"
 
@@ -40,16 +40,19 @@ void TVelmoForm::KeepOnScreen() {
     if (X != Left() || Y != Top()) SetPosition(X, Y);
 }
 
-// A header that no monitor's work area shows cannot be grabbed: the monitor that held it was
-// unplugged, or the place was written by hand. The window then moves, whatever keep-on-screen
-// says, just as far as it takes to stand wholly on the nearest work area; a window larger
-// than that keeps its top left corner on it.
+// A header that a monitor's work area does not show whole may not be grabbed: a corner or a
+// strip of it is too little to find, the monitor that held it was unplugged, or the place
+// was written by hand. The window then moves, whatever keep-on-screen says, just as far as
+// it takes to stand wholly on the nearest work area; a window larger than that keeps its
+// top left corner on it.
 void TVelmoForm::BringOntoWorkArea() {
     const TRect& H = Panel_Top.BoundsRect();
     const int X = Left(), Y = Top();
     const TRect Header{X + H.Left, Y + H.Top, X + H.Right, Y + H.Bottom};
     const TRect Work = NearestWorkArea(Header);
-    if (Header.Intersects(Work)) return;
+    if (Header.Left >= Work.Left && Header.Top >= Work.Top && Header.Right <= Work.Right &&
+        Header.Bottom <= Work.Bottom)
+        return;
     const int NewX = std::max(Work.Left, std::min(X, Work.Right - Width()));
     const int NewY = std::max(Work.Top, std::min(Y, Work.Bottom - Height()));
     SetPosition(NewX, NewY);

@@ -15,12 +15,29 @@ std::string CutValue(const std::string& Value) {
     return Wide.size() <= ValueUnits ? Value : Utf16ToUtf8(Wide.substr(0, ValueUnits));
 }
 
+int ReadInteger(const TIniText& Text, std::string_view Section, std::string_view Key, int Default) {
+    const auto Value = Text.Value(Section, Key);
+    return ReadIniInteger(Value ? CutValue(*Value) : std::string(), Default);
+}
+
+bool SameMeaning(TIniMeaning Meaning, int Read, int Value) {
+    switch (Meaning) {
+    case TIniMeaning::imNonZero:
+        return (Read != 0) == (Value != 0);
+    case TIniMeaning::imOne:
+        return (Read == 1) == (Value == 1);
+    case TIniMeaning::imNumber:
+        break;
+    }
+    return Read == Value;
+}
+
 } // namespace
 
 TIniFile::TIniFile(std::string FileName) : FFileName(std::move(FileName)) {
     std::string Bytes;
     if (ReadIniBytes(FFileName, Bytes) == TIniRead::irRead)
-        FText = TIniText(Bytes, SystemAnsiCodec());
+        FText = TIniText(std::move(Bytes), SystemAnsiCodec());
 }
 
 std::string TIniFile::ReadString(std::string_view Section, std::string_view Key,
@@ -30,7 +47,7 @@ std::string TIniFile::ReadString(std::string_view Section, std::string_view Key,
 }
 
 int TIniFile::ReadInteger(std::string_view Section, std::string_view Key, int Default) const {
-    return ReadIniInteger(ReadString(Section, Key, ""), Default);
+    return ::ReadInteger(FText, Section, Key, Default);
 }
 
 std::vector<TIniEntry> TIniFile::ReadSectionEntries(std::string_view Section) const {
@@ -51,6 +68,17 @@ void TIniFile::WriteInteger(std::string_view Section, std::string_view Key, int 
     WriteString(Section, Key, std::to_string(Value));
 }
 
+void TIniFile::WriteIntegerUnlessSame(std::string_view Section, std::string_view Key, int Value,
+                                      int Default, TIniMeaning Meaning) {
+    // Decided again on the file as UpdateFile finds it, which the user may have edited.
+    FWrites.push_back(
+        [S = std::string(Section), K = std::string(Key), Value, Default, Meaning](TIniText& Text) {
+            if (!SameMeaning(Meaning, ::ReadInteger(Text, S, K, Default), Value))
+                Text.SetValue(S, K, std::to_string(Value));
+        });
+    FWrites.back()(FText);
+}
+
 void TIniFile::AddSection(std::string_view Section, const std::vector<std::string>& Lines) {
     FWrites.push_back(
         [S = std::string(Section), Lines](TIniText& Text) { Text.AddSection(S, Lines); });
@@ -61,13 +89,20 @@ void TIniFile::UpdateFile() {
     std::string Bytes;
     const TIniRead Read = ReadIniBytes(FFileName, Bytes);
     if (Read == TIniRead::irFailed) throw EIniFileError(FFileName + " に書き込めません");
-    TIniText Now = Read == TIniRead::irRead ? TIniText(Bytes, SystemAnsiCodec()) : TIniText();
+    // The file as read before is let go first: a save then holds one copy of the file, its
+    // lines' offsets and the new bytes, however large the file. (Moved out rather than
+    // assigned over: a string assigned a short one keeps its buffer.)
+    { const TIniText Gone = std::move(FText); }
+    TIniText Now =
+        Read == TIniRead::irRead ? TIniText(std::move(Bytes), SystemAnsiCodec()) : TIniText();
     for (const auto& Write : FWrites)
         Write(Now);
     const std::string NewBytes = Now.Bytes();
-    const bool Unchanged = Read == TIniRead::irRead ? NewBytes == Bytes : FWrites.empty();
-    if (!Unchanged && !ReplaceIniBytes(FFileName, NewBytes))
-        throw EIniFileError(FFileName + " に書き込めません");
+    const bool Unchanged = Read == TIniRead::irRead ? NewBytes == Now.ReadBytes() : FWrites.empty();
+    const bool Failed = !Unchanged && !ReplaceIniBytes(FFileName, NewBytes);
+    // Either way this object reads what it wrote; after a failure its writes stay, to be
+    // put into the file at the next update.
     FText = std::move(Now);
+    if (Failed) throw EIniFileError(FFileName + " に書き込めません");
     FWrites.clear();
 }

@@ -11,6 +11,14 @@
 #include <string_view>
 #include <vector>
 
+// What an integer key means to the program, for a write that is needed only where the
+// file would read otherwise.
+enum class TIniMeaning {
+    imNumber,  // the number itself
+    imNonZero, // on when not 0
+    imOne,     // on when 1
+};
+
 class TIniFile {
 public:
     // FileName is the full path, UTF-8. A missing or unreadable file reads as empty.
@@ -31,6 +39,12 @@ public:
     void WriteString(std::string_view Section, std::string_view Key, std::string_view Value);
     // Decimal, with "-" when negative.
     void WriteInteger(std::string_view Section, std::string_view Key, int Value);
+    // Writes Value only where the key, as the file holds it at UpdateFile, does not already
+    // read as Value: read with ReadInteger and Default, then taken by Meaning. So a missing
+    // key that reads as the program's value, "0300" for 300 or "2" for a flag that is on,
+    // leaves the file as the user left it (and a read-only one gives no error).
+    void WriteIntegerUnlessSame(std::string_view Section, std::string_view Key, int Value,
+                                int Default, TIniMeaning Meaning);
     // Appends "[Section]" and Lines (UTF-8) unless the section is there; see TIniText.
     void AddSection(std::string_view Section, const std::vector<std::string>& Lines);
 

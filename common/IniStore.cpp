@@ -1,6 +1,7 @@
 #include "common/IniStore.h"
 
 #include "common/IniStoreFault.h"
+#include "common/UtfText.h"
 
 namespace {
 
@@ -21,4 +22,19 @@ bool IniWriteStepAllowed(TIniWriteStep Step, int Piece) {
 
 std::string IniTempName(const std::string& FileName) {
     return FileName + ".new";
+}
+
+TAnsiCodec Latin1Codec() {
+    return {[](std::string_view Latin1) {
+                std::u16string Wide(Latin1.begin(), Latin1.end());
+                for (char16_t& C : Wide)
+                    C &= 0xFF;
+                return Utf16ToUtf8(Wide);
+            },
+            [](std::string_view Utf8) {
+                std::string Out;
+                for (char16_t C : Utf8ToUtf16(Utf8))
+                    Out += static_cast<char>(C < 0x100 ? C : '?');
+                return Out;
+            }};
 }

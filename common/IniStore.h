@@ -22,6 +22,8 @@ bool ReplaceIniBytes(const std::string& FileName, std::string_view Bytes);
 std::string IniTempName(const std::string& FileName);
 // The system's ANSI code page. Without one (POSIX), Latin-1 stands in.
 TAnsiCodec SystemAnsiCodec();
+// Latin-1, with "?" for what it cannot hold, as a code page writes such a character.
+TAnsiCodec Latin1Codec();
 
 // A fault that tests put into the write: asked before each step, with the step's number
 // among the pieces written; false makes that step fail the way a full disk would.

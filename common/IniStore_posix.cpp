@@ -1,7 +1,6 @@
 #include "common/IniStore.h"
 
 #include "common/IniStoreFault.h"
-#include "common/UtfText.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -48,6 +47,10 @@ TIniRead ReadIniBytes(const std::string& FileName, std::string& Bytes) {
     const TFd File(open(FileName.c_str(), O_RDONLY | O_CLOEXEC));
     if (File.Get() < 0)
         return errno == ENOENT || errno == ENOTDIR ? TIniRead::irMissing : TIniRead::irFailed;
+    // Held at its size from the start, so a large file is never copied while it grows.
+    struct stat Info {};
+    if (fstat(File.Get(), &Info) == 0 && Info.st_size > 0)
+        Bytes.reserve(static_cast<size_t>(Info.st_size));
     char Buffer[IniWritePiece];
     for (;;) {
         const ssize_t Done = read(File.Get(), Buffer, sizeof Buffer);
@@ -78,16 +81,5 @@ bool ReplaceIniBytes(const std::string& FileName, std::string_view Bytes) {
 }
 
 TAnsiCodec SystemAnsiCodec() {
-    return {[](std::string_view Latin1) {
-                std::u16string Wide(Latin1.begin(), Latin1.end());
-                for (char16_t& C : Wide)
-                    C &= 0xFF;
-                return Utf16ToUtf8(Wide);
-            },
-            [](std::string_view Utf8) {
-                std::string Out;
-                for (char16_t C : Utf8ToUtf16(Utf8))
-                    Out += static_cast<char>(C < 0x100 ? C : '?');
-                return Out;
-            }};
+    return Latin1Codec();
 }

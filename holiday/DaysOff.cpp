@@ -6,7 +6,13 @@ bool IsDayOff(const TJpnHoliday& National, const TUserHolidays& Own, int Day) {
 
 std::string DayOffName(const TJpnHoliday& National, const TUserHolidays& Own, int Day) {
     std::string Name = National.HolidayName(Day);
-    const std::string OwnName = Own.HolidayName(Day);
-    if (!Name.empty() && !OwnName.empty()) Name += "・";
-    return Name + OwnName;
+    const std::string Nations = Name;
+    for (const std::string_view OwnName : Own.HolidayNames(Day)) {
+        // A user's day that repeats the national name (天皇誕生日 typed in as well) says
+        // nothing new.
+        if (OwnName == Nations) continue;
+        if (!Name.empty()) Name += "・";
+        Name += OwnName;
+    }
+    return Name;
 }

@@ -11,6 +11,6 @@
 // Both tables hold the same month.
 bool IsDayOff(const TJpnHoliday& National, const TUserHolidays& Own, int Day);
 
-// "元日・年末年始休暇": the national holiday's name first, then the user's; "" for a day
-// that is neither.
+// "元旦・年末年始休暇": the national holiday's name first, then the user's, each name once;
+// "" for a day that is neither.
 std::string DayOffName(const TJpnHoliday& National, const TUserHolidays& Own, int Day);

@@ -10,10 +10,10 @@ constexpr const char* HolidaysSection = "Holidays";
 constexpr const char* UnreadableTitle = "velmo.ini の [Holidays] に読めない行があります";
 
 bool SameEntries(const std::vector<TIniEntry>& A, const std::vector<TIniEntry>& B) {
-    return std::equal(A.begin(), A.end(), B.begin(), B.end(),
-                      [](const TIniEntry& X, const TIniEntry& Y) {
-                          return X.Line == Y.Line && X.Key == Y.Key && X.Value == Y.Value;
-                      });
+    return std::equal(
+        A.begin(), A.end(), B.begin(), B.end(), [](const TIniEntry& X, const TIniEntry& Y) {
+            return X.Line == Y.Line && X.Key == Y.Key && X.Value == Y.Value && X.Bare == Y.Bare;
+        });
 }
 
 } // namespace
@@ -30,14 +30,25 @@ bool TUserHolidaySource::Read(const std::string& SettingsFile) {
 std::optional<TUserHolidayNotice> TUserHolidaySource::TakeUntoldNotice() {
     std::vector<TUnreadableLine> Untold;
     for (const TUnreadableLine& Line : FDays.Unreadable())
-        if (FTold.insert(Line.Text).second) Untold.push_back(Line);
+        if (!FTold.contains(Line.Text)) Untold.push_back(Line);
     if (Untold.empty()) return std::nullopt;
-    return TUserHolidayNotice{UnreadableTitle, UnreadableNotice(Untold)};
+    // Only the lines the notice names count as told: the rest come in the next notice.
+    size_t Named = 0;
+    std::string Text = UnreadableNotice(Untold, &Named);
+    for (size_t I = 0; I < Named; ++I)
+        FTold.insert(Untold[I].Text);
+    return TUserHolidayNotice{UnreadableTitle, std::move(Text)};
 }
 
-void TUserHolidaySource::AddSectionIfMissing(const std::string& SettingsFile) {
+bool TUserHolidaySource::AddSectionIfMissing(const std::string& SettingsFile) {
     TIniFile Ini(SettingsFile);
-    if (Ini.HasSection(HolidaysSection)) return;
+    if (Ini.HasSection(HolidaysSection)) return true;
     Ini.AddSection(HolidaysSection, {"; 12/29-1/3=年末年始休暇"});
-    Ini.UpdateFile();
+    // A file that cannot be written still opens, without the example.
+    try {
+        Ini.UpdateFile();
+    } catch (const EIniFileError&) {
+        return false;
+    }
+    return true;
 }

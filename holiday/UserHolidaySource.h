@@ -31,13 +31,15 @@ public:
     void SetMonth(int Year, int Month) { FDays.SetMonth(Year, Month); }
 
     // The notice for the unreadable lines that no earlier notice named (by their text, so
-    // a line that only moved is not told again); they count as told from now on. Nothing
-    // when every unreadable line was told.
+    // a line that only moved is not told again); the lines it names count as told from now
+    // on, and those it only counts ("ほか 5 行") come in the next notice. Nothing when every
+    // unreadable line was told.
     std::optional<TUserHolidayNotice> TakeUntoldNotice();
 
     // Adds the section with a commented example to a file without one, so that the user sees
-    // the form of a line at once; a file with the section stays as it is.
-    static void AddSectionIfMissing(const std::string& SettingsFile);
+    // the form of a line at once; a file with the section stays as it is. False when the
+    // file could not be written: it is then as it was.
+    static bool AddSectionIfMissing(const std::string& SettingsFile);
 
 private:
     TUserHolidays FDays;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <unordered_set>
 #include <variant>
 
 using namespace std::chrono;
@@ -97,15 +98,36 @@ void TUserHolidays::Clear() {
     FUnreadable.clear();
 }
 
-void TUserHolidays::Add(int Line, std::string_view Key, std::string_view Value) {
-    const std::string Text = Narrowed(Key);
-    const auto Dash = Text.find('-');
+// A full-width "＝", as the Japanese input method types it, splits a line as "=" does, and
+// the first of the two splits it: the settings text has split at "=" already, so a "＝"
+// in the key comes first. A line with neither is no form of a day.
+void TUserHolidays::AddLine(int Line, std::string_view Key, std::string_view Value, bool Bare) {
+    constexpr std::string_view WideEquals = "＝";
+    const std::string Text = Bare ? std::string(Key) : std::string(Key) + "=" + std::string(Value);
+    const size_t Wide = Key.find(WideEquals);
+    if (Wide != std::string_view::npos) {
+        const std::string_view Rest = std::string_view(Text).substr(Wide + WideEquals.size());
+        const size_t Space = Rest.find_first_not_of(" \t");
+        return Add(Line, Key.substr(0, Wide),
+                   Space == std::string_view::npos ? std::string_view() : Rest.substr(Space), Text);
+    }
+    if (Bare) {
+        FUnreadable.push_back({Line, Text, ukNoSuchForm});
+        return;
+    }
+    Add(Line, Key, Value, Text);
+}
+
+void TUserHolidays::Add(int Line, std::string_view Key, std::string_view Value,
+                        std::string_view Text) {
+    const std::string Narrow = Narrowed(Key);
+    const auto Dash = Narrow.find('-');
     using TSide = std::variant<TKeyDay, TUnreadableKind>;
-    const TSide First = ParseDay(std::string_view(Text).substr(0, Dash));
+    const TSide First = ParseDay(std::string_view(Narrow).substr(0, Dash));
     const TSide Last =
-        Dash == std::string::npos ? First : ParseDay(std::string_view(Text).substr(Dash + 1));
+        Dash == std::string::npos ? First : ParseDay(std::string_view(Narrow).substr(Dash + 1));
     const auto Refuse = [&](TUnreadableKind Kind) {
-        FUnreadable.push_back({Line, std::string(Key) + "=" + std::string(Value), Kind});
+        FUnreadable.push_back({Line, std::string(Text), Kind});
     };
     const auto Is = [](const TSide& Side, TUnreadableKind Kind) {
         const auto* Found = std::get_if<TUnreadableKind>(&Side);
@@ -164,11 +186,13 @@ void TUserHolidays::SetMonth(int Year, int Month) {
         const auto Range =
             std::equal_range(Pieces.begin(), Pieces.end(), TPiece{Key, 0, 0, 0},
                              [](const TPiece& A, const TPiece& B) { return A.Key < B.Key; });
-        return std::span<const TPiece>(Range.first, Range.second);
+        return TRange{static_cast<size_t>(Range.first - Pieces.begin()),
+                      static_cast<size_t>(Range.second - Pieces.begin())};
     };
-    FEveryYearMonth = Valid ? Find(FEveryYear, Month) : std::span<const TPiece>();
-    FDatedMonth = Valid ? Find(FDated, (Year - 1) * 12 - 1 + Month) : std::span<const TPiece>();
-    for (const auto Pieces : {FEveryYearMonth, FDatedMonth})
+    FEveryYearMonth = Valid ? Find(FEveryYear, Month) : TRange();
+    FDatedMonth = Valid ? Find(FDated, (Year - 1) * 12 - 1 + Month) : TRange();
+    for (const auto Pieces :
+         {this->Month(FEveryYear, FEveryYearMonth), this->Month(FDated, FDatedMonth)})
         for (const TPiece& P : Pieces) {
             // Days past the month's end (29 February of a common year) are no days.
             const int Last = std::min<int>(P.Last, FDayCount);
@@ -176,32 +200,65 @@ void TUserHolidays::SetMonth(int Year, int Month) {
         }
 }
 
-std::string TUserHolidays::HolidayName(int Day) const {
-    if (Day < 1 || Day > FDayCount || !((FDays >> Day) & 1)) return {};
-    // The two lists merged back into the file's order.
-    std::vector<uint32_t> Lines;
-    for (const auto Pieces : {FEveryYearMonth, FDatedMonth})
+std::vector<std::string_view> TUserHolidays::HolidayNames(int Day) const {
+    std::vector<std::string_view> Names;
+    if (Day < 1 || Day > FDayCount || !((FDays >> Day) & 1)) return Names;
+    // Each month's pieces are in the file's order already (the sort kept it): the two lists
+    // merged give the lines in the file's order, and a set of the names given keeps the
+    // whole linear in the lines over the day.
+    const auto Covering = [&](std::span<const TPiece> Pieces) {
+        std::vector<uint32_t> Orders;
         for (const TPiece& P : Pieces)
-            if (P.First <= Day && Day <= P.Last) Lines.push_back(P.Order);
-    std::sort(Lines.begin(), Lines.end());
+            if (P.First <= Day && Day <= P.Last) Orders.push_back(P.Order);
+        return Orders;
+    };
+    const std::vector<uint32_t> EveryYear = Covering(Month(FEveryYear, FEveryYearMonth)),
+                                Dated = Covering(Month(FDated, FDatedMonth));
+    std::vector<uint32_t> Lines(EveryYear.size() + Dated.size());
+    std::merge(EveryYear.begin(), EveryYear.end(), Dated.begin(), Dated.end(), Lines.begin());
+    std::unordered_set<std::string_view> Given;
+    for (const uint32_t Order : Lines)
+        if (Given.insert(FNames[Order]).second) Names.push_back(FNames[Order]);
+    return Names;
+}
+
+std::string TUserHolidays::HolidayName(int Day) const {
     std::string Name;
-    std::vector<std::string_view> Given;
-    for (const uint32_t Order : Lines) {
-        const std::string& Own = FNames[Order];
-        if (std::find(Given.begin(), Given.end(), Own) != Given.end()) continue;
-        Given.push_back(Own);
+    for (const std::string_view Own : HolidayNames(Day)) {
         if (!Name.empty()) Name += "・";
         Name += Own;
     }
     return Name;
 }
 
-std::string UnreadableNotice(const std::vector<TUnreadableLine>& Lines) {
-    // Characters of a line's text shown before it is cut: the notice holds 255 in all.
-    constexpr size_t Shown = 24;
+namespace {
+
+// A notice's text as the system holds it: in UTF-16 code units.
+size_t Utf16Units(std::string_view Utf8) {
+    size_t Units = 0;
+    for (const char C : Utf8) {
+        const auto Byte = static_cast<unsigned char>(C);
+        Units += (Byte & 0xC0) != 0x80; // one a character...
+        Units += Byte >= 0xF0;          // ...and a surrogate pair past U+FFFF
+    }
+    return Units;
+}
+
+// Built by append: GCC 12 warns falsely (-Wrestrict) about "..." + std::string.
+std::string Rest(size_t Count) {
+    std::string Text = "ほか ";
+    return Text.append(std::to_string(Count)).append(" 行");
+}
+
+} // namespace
+
+std::string UnreadableNotice(const std::vector<TUnreadableLine>& Lines, size_t* Named) {
+    // The notice holds 255 UTF-16 units in all; each line's text is cut at 24 characters.
+    constexpr size_t NoticeUnits = 255, Shown = 24;
     std::string Notice;
-    for (size_t I = 0; I < Lines.size() && I < 3; ++I) {
-        const std::string& Text = Lines[I].Text;
+    size_t Count = 0;
+    for (; Count < Lines.size(); ++Count) {
+        const std::string& Text = Lines[Count].Text;
         size_t Cut = 0, Characters = 0;
         while (Cut < Text.size() && Characters < Shown) {
             ++Characters;
@@ -210,9 +267,17 @@ std::string UnreadableNotice(const std::vector<TUnreadableLine>& Lines) {
                  Cut < Text.size() && (static_cast<unsigned char>(Text[Cut]) & 0xC0) == 0x80;)
                 ++Cut;
         }
-        if (!Notice.empty()) Notice += "\n";
-        Notice += std::to_string(Lines[I].Line) + "行目: " + Text.substr(0, Cut);
-        if (Cut < Text.size()) Notice += "…";
+        std::string Line = Notice.empty() ? "" : "\n";
+        Line.append(std::to_string(Lines[Count].Line)).append("行目: ").append(Text, 0, Cut);
+        if (Cut < Text.size()) Line += "…";
+        // Room is kept for the count of the lines after this one.
+        const size_t After = Lines.size() - Count - 1;
+        const size_t Tail = After == 0 ? 0 : 1 + Utf16Units(Rest(After));
+        if (Utf16Units(Notice) + Utf16Units(Line) + Tail > NoticeUnits) break;
+        Notice += Line;
     }
+    if (Count < Lines.size())
+        Notice.append(Notice.empty() ? "" : "\n").append(Rest(Lines.size() - Count));
+    if (Named) *Named = Count;
     return Notice;
 }

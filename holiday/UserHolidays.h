@@ -30,10 +30,15 @@ public:
     // Replaces what was read before with Entries (anything with Line, Key and Value, in the
     // order of the file), then sets the month held again. Every line counts: two lines for
     // one day give that day both names.
+    // An entry that has Bare set is a line without "=" (its Key is the whole line): such a
+    // line is read only when it has a full-width "＝", and is unreadable otherwise.
     template <class TEntries> void Read(const TEntries& Entries) {
         Clear();
-        for (const auto& Entry : Entries)
-            Add(Entry.Line, Entry.Key, Entry.Value);
+        for (const auto& Entry : Entries) {
+            bool Bare = false;
+            if constexpr (requires { Entry.Bare; }) Bare = Entry.Bare;
+            AddLine(Entry.Line, Entry.Key, Entry.Value, Bare);
+        }
         Index();
     }
 
@@ -53,8 +58,11 @@ public:
     }
 
     // The names of the lines that cover Day in file order, joined by "・" (a name that one
-    // line has already given is not repeated); "" for a day that no line covers.
+    // line has already given is not repeated); "" for a day that no line covers. Its time
+    // is linear in the lines that cover Day.
     std::string HolidayName(int Day) const;
+    // The same names, one an element.
+    std::vector<std::string_view> HolidayNames(int Day) const;
 
 private:
     // One line's days within one month.
@@ -66,9 +74,19 @@ private:
         uint8_t First, Last;
     };
 
+    // The month's pieces of one list, as places in it: a copy or a move of the whole
+    // object keeps pointing at its own pieces.
+    struct TRange {
+        size_t Begin = 0, End = 0;
+    };
+
     void Clear();
-    void Add(int Line, std::string_view Key, std::string_view Value);
+    void AddLine(int Line, std::string_view Key, std::string_view Value, bool Bare);
+    void Add(int Line, std::string_view Key, std::string_view Value, std::string_view Text);
     void Index();
+    std::span<const TPiece> Month(const std::vector<TPiece>& Pieces, TRange Range) const {
+        return std::span<const TPiece>(Pieces).subspan(Range.Begin, Range.End - Range.Begin);
+    }
 
     std::vector<std::string> FNames;
     std::vector<TPiece> FEveryYear; // sorted by Key, then Order
@@ -77,9 +95,10 @@ private:
 
     int FYear = 0, FMonth = 0, FDayCount = 0;
     uint64_t FDays = 0; // bit d set for a day d of the month held that some line covers
-    std::span<const TPiece> FEveryYearMonth, FDatedMonth;
+    TRange FEveryYearMonth, FDatedMonth;
 };
 
-// What the notice about unreadable lines says under its title: the first three of Lines,
-// one a line, as "12行目: 99/99=…", each cut short where it is long.
-std::string UnreadableNotice(const std::vector<TUnreadableLine>& Lines);
+// What the notice about unreadable lines says under its title: as many of Lines as the
+// notice holds, one a line, as "12行目: 99/99=…", each cut short where it is long, and
+// "ほか 5 行" for the rest. Named, when given, gets how many of Lines it names.
+std::string UnreadableNotice(const std::vector<TUnreadableLine>& Lines, size_t* Named = nullptr);

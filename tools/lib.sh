@@ -6,7 +6,7 @@ VELMO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # apart with VELMO_BUILD=/some/folder.
 VELMO_BUILD=${VELMO_BUILD:-$VELMO_ROOT/build}
 VELMO_PACKAGES=(
-  cmake g++ make googletest libbenchmark-dev clang-format
+  cmake g++ make googletest libbenchmark-dev clang-format clang libclang-rt-14-dev
   g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32 mingw-w64-i686-dev binutils-mingw-w64-i686
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
   wine wine64 wine32:i386
@@ -33,13 +33,16 @@ velmo_install_packages() {
 
 # native: the host compiler; win32: the shipped 32-bit exe (Windows thread model, no tests);
 # win32posix: the same 32-bit build with its tests (posix thread model); win64: the same
-# program as a 64-bit exe, with its tests.
-velmo_build() { # velmo_build native|win32|win32posix|win64
+# program as a 64-bit exe, with its tests; fuzz: the fuzz targets (clang, libFuzzer and the
+# sanitizers).
+velmo_build() { # velmo_build native|win32|win32posix|win64|fuzz
   local tree=$VELMO_BUILD/$1 args=(-DCMAKE_BUILD_TYPE=Release) toolchain= compiler=
   case $1 in
     win32) toolchain=mingw-i686.cmake compiler=i686-w64-mingw32-g++-win32 ;;
     win32posix) toolchain=mingw-i686-posix.cmake compiler=i686-w64-mingw32-g++-posix ;;
     win64) toolchain=mingw-x86_64.cmake compiler=x86_64-w64-mingw32-g++-posix ;;
+    fuzz) compiler=clang++
+          args+=(-DVELMO_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
   esac
   [ -z "$toolchain" ] || args+=(-DCMAKE_TOOLCHAIN_FILE="$VELMO_ROOT/cmake/$toolchain")
   # A tree made with another compiler (an older checkout's) starts afresh: CMake never

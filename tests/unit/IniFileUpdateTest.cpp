@@ -230,4 +230,74 @@ TEST_F(IniFileUpdateTest, ThePosixStoreWritesAQuestionMarkForWhatLatin1CannotHol
 }
 #endif
 
+// The window's close as it writes its keys: each only where the file reads otherwise.
+struct TWindowState {
+    int Left, Top, StayOnTop, IntoDisplay, CurrentLaw, StartOfWeek;
+};
+constexpr int CentreLeft = 300, CentreTop = 200;
+
+void SaveLikeTheWindow(TIniFile& File, const TWindowState& S) {
+    File.WriteIntegerUnlessSame("Form", "Left", S.Left, CentreLeft, TIniMeaning::imNumber);
+    File.WriteIntegerUnlessSame("Form", "Top", S.Top, CentreTop, TIniMeaning::imNumber);
+    File.WriteIntegerUnlessSame("Setting", "StayOnTop", S.StayOnTop, 0, TIniMeaning::imNonZero);
+    File.WriteIntegerUnlessSame("Setting", "IntoDisplay", S.IntoDisplay, 0, TIniMeaning::imNonZero);
+    File.WriteIntegerUnlessSame("Setting", "CurrentLaw", S.CurrentLaw, 0, TIniMeaning::imNonZero);
+    File.WriteIntegerUnlessSame("Setting", "StartOfWeek", S.StartOfWeek, 0, TIniMeaning::imOne);
+    File.UpdateFile();
+}
+
+// A read-only file the user did not change closes without an error, whatever form its keys
+// have: missing, or written otherwise than we would write them. A key that reads otherwise
+// is written (and fails on the read-only file).
+TEST_F(IniFileUpdateTest, TheCloseWritesOnlyWhatReadsOtherwise) {
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        TWindowState State;
+        bool Written;
+    } Cases[] = {
+        {"the previous version's file, without StartOfWeek",
+         "[Form]\r\nLeft=10\r\nTop=20\r\n[Setting]\r\nStayOnTop=0\r\nIntoDisplay=0\r\n"
+         "CurrentLaw=0\r\n",
+         {10, 20, 0, 0, 0, 0},
+         false},
+        {"only [Holidays], the window at the centre",
+         "[Holidays]\r\n5/1=x\r\n",
+         {CentreLeft, CentreTop, 0, 0, 0, 0},
+         false},
+        {"numbers written otherwise",
+         "[Form]\nLeft=0300\nTop=$C8\n[Setting]\nStayOnTop= 2\n",
+         {300, 200, 1, 0, 0, 0},
+         false},
+        {"flags written otherwise",
+         "[Setting]\nStayOnTop=-1\nCurrentLaw=x\nStartOfWeek=7\n",
+         {CentreLeft, CentreTop, 1, 0, 0, 0},
+         false},
+        {"a quoted value", "[Form]\nLeft=\"10\"\n", {10, CentreTop, 0, 0, 0, 0}, false},
+        {"a number that reads otherwise",
+         "[Form]\nLeft=0300\n",
+         {301, CentreTop, 0, 0, 0, 0},
+         true},
+        {"a missing flag that is on", "[Form]\n", {CentreLeft, CentreTop, 0, 0, 0, 1}, true},
+        {"a flag read as 1 only",
+         "[Setting]\nStartOfWeek=2\n",
+         {CentreLeft, CentreTop, 0, 0, 0, 1},
+         true},
+        {"a missing place away from the centre", "", {0, CentreTop, 0, 0, 0, 0}, true},
+    };
+    for (const auto& C : Cases) {
+        Write(C.Bytes);
+        fs::permissions(Ini,
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        TIniFile File(Utf8(Ini));
+        if (C.Written)
+            EXPECT_THROW(SaveLikeTheWindow(File, C.State), EIniFileError) << C.Name;
+        else
+            EXPECT_NO_THROW(SaveLikeTheWindow(File, C.State)) << C.Name;
+        EXPECT_EQ(Read(), C.Bytes) << C.Name;
+        fs::permissions(Ini, fs::perms::owner_write, fs::perm_options::add);
+    }
+}
+
 } // namespace

@@ -348,19 +348,24 @@ TEST(IniTextTest, ALongLineAndALongFileAreReadAndKept) {
     EXPECT_EQ(Ini.Bytes(), Bytes);
 }
 
-TEST(IniTextTest, SectionEntriesGiveEveryKeyLineWithItsLineNumber) {
+TEST(IniTextTest, SectionEntriesGiveEveryLineOfEverySectionWithItsLineNumber) {
     const TIniText Ini("; top\r\n[Holidays]\n2026-12-29=Closure\r\n; the firm's\r\n"
                        "not a day\n\n 2026-12-29 = \"Again\" \r2026-12-30=x\n[holidays]\nX=1\r"
                        "[Other]\rY=2\r",
                        {});
+    // Every section of the name, in the file's order; a line without "=" is there, bare.
     const std::vector<TIniEntry> Entries = Ini.SectionEntries("HOLIDAYS");
-    ASSERT_EQ(Entries.size(), 3u);
-    const TIniEntry Expected[] = {
-        {3, "2026-12-29", "Closure"}, {7, "2026-12-29", "Again"}, {8, "2026-12-30", "x"}};
-    for (size_t I = 0; I < 3; ++I) {
+    const TIniEntry Expected[] = {{3, "2026-12-29", "Closure"},
+                                  {5, "not a day", "", true},
+                                  {7, "2026-12-29", "Again"},
+                                  {8, "2026-12-30", "x"},
+                                  {10, "X", "1"}};
+    ASSERT_EQ(Entries.size(), std::size(Expected));
+    for (size_t I = 0; I < std::size(Expected); ++I) {
         EXPECT_EQ(Entries[I].Line, Expected[I].Line) << I;
         EXPECT_EQ(Entries[I].Key, Expected[I].Key) << I;
         EXPECT_EQ(Entries[I].Value, Expected[I].Value) << I;
+        EXPECT_EQ(Entries[I].Bare, Expected[I].Bare) << I;
     }
     ASSERT_EQ(Ini.SectionEntries("Other").size(), 1u);
     EXPECT_EQ(Ini.SectionEntries("Other")[0].Line, 12);

@@ -124,4 +124,34 @@ TEST_F(UserHolidaySourceTest, TheSectionIsAddedOnlyWhereThereIsNone) {
     }
 }
 
+// Lines the notice could only count are told once the user has fixed those it named.
+TEST_F(UserHolidaySourceTest, LinesOnlyCountedAreToldNext) {
+    std::string Lines;
+    for (int I = 0; I < 12; ++I)
+        Lines += "とても長い名前の休みがここに書いてあります=" + std::to_string(I) + "\r\n";
+    Write("[Holidays]\r\n" + Lines);
+    ASSERT_TRUE(Source.Read(File()));
+    EXPECT_TRUE(
+        Notice().ends_with("\n9行目: とても長い名前の休みがここに書いてあります=7\nほか 4 行"));
+    // The eight named lines fixed: the four counted ones are named now.
+    Write("[Holidays]\r\n" +
+          Lines.substr(Lines.find("とても長い名前の休みがここに書いてあります=8")));
+    ASSERT_TRUE(Source.Read(File()));
+    const std::string Next = Notice();
+    EXPECT_TRUE(Next.starts_with("2行目: とても長い名前の休みがここに書いてあります=8\n")) << Next;
+    EXPECT_TRUE(Next.ends_with("5行目: とても長い名前の休みがここに書いてあります=11")) << Next;
+    EXPECT_EQ(Notice(), "-");
+}
+
+// A bare line and the same line with "=" read otherwise.
+TEST_F(UserHolidaySourceTest, ALineGainingItsEqualsIsAChange) {
+    Write("[Holidays]\r\n5/1\r\n");
+    ASSERT_TRUE(Source.Read(File()));
+    EXPECT_EQ(Notice(), "2行目: 5/1");
+    Write("[Holidays]\r\n5/1=\r\n");
+    EXPECT_TRUE(Source.Read(File()));
+    Source.SetMonth(2026, 5);
+    EXPECT_EQ(Source.Days().HolidayName(1), "休日");
+}
+
 } // namespace

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -228,8 +230,13 @@ TEST(UserHolidaysTest, OverNationalHolidays) {
                                    {"5/10", "日曜の休み"},
                                    {"2026/5/7", "前"},
                                    {"2026/9/24", "後"},
-                                   {"2026/11/24", ""}});
+                                   {"2026/11/24", ""},
+                                   {"2/23", "天皇誕生日"},
+                                   {"2/23", "会社"}});
     const TDayOffCase Cases[] = {
+        // One name once, where the user typed in the national one as well.
+        {hrCurrentLaw, 2026, 2, 23, "天皇誕生日・会社"},
+        {hrOriginal, 2026, 2, 23, "天皇誕生日・会社"},
         {hrOriginal, 2026, 1, 1, "元旦・年末年始休暇"},
         {hrCurrentLaw, 2026, 1, 1, "元日・年末年始休暇"},
         {hrOriginal, 2026, 1, 2, "年末年始休暇"},
@@ -275,12 +282,83 @@ TEST(UserHolidaysTest, NoticeOfUnreadableLines) {
                                     {"13/1", "D"}});
     ASSERT_EQ(Days.Unreadable().size(), 4u);
     EXPECT_EQ(UnreadableNotice(Days.Unreadable()),
-              "2行目: 99/99=…\n4行目: 2/30=\n5行目: abc=とても長い名前の休みがここに書いてありま…");
+              "2行目: 99/99=…\n4行目: 2/30=\n5行目: abc=とても長い名前の休みがここに書いてありま…\n"
+              "6行目: 13/1=D");
     EXPECT_EQ(UnreadableNotice({}), "");
     // A line of exactly the characters shown is whole: no "…".
     TUserHolidays Exact = ReadLines({{"abc", "とても長い名前の休みがここに書いてありま"}});
     EXPECT_EQ(UnreadableNotice(Exact.Unreadable()),
               "2行目: abc=とても長い名前の休みがここに書いてありま");
+
+    // As many lines as the notice's 255 characters hold, and the count of the rest.
+    std::vector<TUnreadableLine> Many;
+    for (int I = 0; I < 12; ++I)
+        Many.push_back({100 + I, "とても長い名前の休みがここに書いてあります=" + std::to_string(I),
+                        ukNoSuchForm});
+    size_t Named = 0;
+    const std::string Notice = UnreadableNotice(Many, &Named);
+    EXPECT_EQ(Named, 8u);
+    EXPECT_TRUE(Notice.starts_with("100行目: とても長い")) << Notice;
+    EXPECT_TRUE(
+        Notice.ends_with("\n107行目: とても長い名前の休みがここに書いてあります=7\nほか 4 行"))
+        << Notice;
+    std::u16string Units;
+    for (size_t I = 0; I < Notice.size(); ++I)
+        Units += (static_cast<unsigned char>(Notice[I]) & 0xC0) != 0x80 ? u'x' : u'\0';
+    EXPECT_LE(std::count(Units.begin(), Units.end(), u'x'), 255);
+    Many.resize(8);
+    EXPECT_EQ(UnreadableNotice(Many, &Named).find("ほか"), std::string::npos);
+    EXPECT_EQ(Named, 8u);
+}
+
+} // namespace
+
+namespace {
+
+struct TLineEntry {
+    int Line;
+    std::string Key, Value;
+    bool Bare;
+};
+
+// Lines as the settings text gives them: a full-width "＝" splits a line as "=" does,
+// wherever the settings text split it; a line with no "=" at all is unreadable, told as
+// it stands.
+TEST(UserHolidaysTest, FullWidthEqualsAndLinesWithoutEquals) {
+    const std::vector<TLineEntry> Entries = {
+        {2, "１２／２５＝クリスマス休暇", "", true},
+        {3, "12/24＝イブ", "前夜", false},
+        {4, "12/26 ＝ ", "", true},
+        {5, "12/27", "", true},
+        {6, "年末", "", true},
+        {7, "12/28", "＝", false},
+    };
+    TUserHolidays Days;
+    Days.Read(Entries);
+    ExpectMonth(Days, 2026, 12,
+                {{24, "イブ=前夜"}, {25, "クリスマス休暇"}, {26, "休日"}, {28, "＝"}},
+                "full-width");
+    ASSERT_EQ(Days.Unreadable().size(), 2u);
+    EXPECT_EQ(Days.Unreadable()[0].Line, 5);
+    EXPECT_EQ(Days.Unreadable()[0].Text, "12/27");
+    EXPECT_EQ(Days.Unreadable()[0].Kind, ukNoSuchForm);
+    EXPECT_EQ(Days.Unreadable()[1].Text, "年末");
+    EXPECT_EQ(UnreadableNotice(Days.Unreadable()), "5行目: 12/27\n6行目: 年末");
+}
+
+// The month held is the object's own: a copy reads its own lines, whatever then becomes
+// of the object it came from.
+TEST(UserHolidaysTest, ACopyHoldsItsOwnMonth) {
+    auto Original = std::make_unique<TUserHolidays>(ReadLines({{"1/1-1/31", "A"}}));
+    Original->SetMonth(2026, 1);
+    TUserHolidays Copy = *Original;
+    TUserHolidays Assigned;
+    Assigned = *Original;
+    Original->Read(std::vector<TEntry>{{2, "1/1-1/31", "Z"}, {3, "1/2", "Y"}});
+    Original.reset();
+    for (const TUserHolidays* Days : {&Copy, &Assigned})
+        for (int D = 1; D <= 31; ++D)
+            EXPECT_EQ(Days->HolidayName(D), "A") << D;
 }
 
 } // namespace

@@ -314,15 +314,22 @@ TEST_F(VelmoFormHolidaysTest, TheMenuItemOpensTheFileWithTheSection) {
     const struct {
         const char* What;
         std::string Before, After;
+        bool ReadOnly = false;
     } Cases[] = {
         {"no file", "", "[Holidays]\r\n; 12/29-1/3=年末年始休暇\r\n"},
         {"a section", "[Holidays]\r\n 5/1 = A \r\n[Form]\r\nLeft=1\r\n",
          "[Holidays]\r\n 5/1 = A \r\n[Form]\r\nLeft=1\r\n"},
+        // Opened all the same, without the example, and without an error box.
+        {"a read-only file without the section", "[Setting]\r\nStayOnTop=0\r\n",
+         "[Setting]\r\nStayOnTop=0\r\n", true},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.What);
         std::filesystem::remove(Ini);
         if (!C.Before.empty()) WriteIni(C.Before);
+        if (C.ReadOnly)
+            std::filesystem::permissions(Ini, std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::remove);
         Opened.clear();
         TVelmoForm& Made = Create(Prepare);
         Made.Action_EditHolidays.Execute();
@@ -332,6 +339,8 @@ TEST_F(VelmoFormHolidaysTest, TheMenuItemOpensTheFileWithTheSection) {
         EXPECT_EQ(Opened, std::vector<std::string>{std::string(Path.begin(), Path.end())});
         Made.Action_EditHolidays.Execute(); // a second time adds nothing
         EXPECT_EQ(ReadIni(), C.After);
+        std::filesystem::permissions(Ini, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
         Made.Close();
         Form.reset();
         while (PeekMessageW(&Msg, nullptr, 0, 0, PM_REMOVE)) {}

@@ -1,4 +1,4 @@
-// Where the window comes back when no monitor shows its header: at start, when the displays
+// Where the window comes back when no monitor shows its header whole: at start, when the displays
 // change and when the icon shows it, whatever keep-on-screen says. The monitors are the
 // test's own: a primary with a taskbar below, and a second one to its right that may go.
 
@@ -74,9 +74,14 @@ TEST_F(VelmoFormPlaceTest, AStoredPlaceOnNoMonitorComesOntoTheNearest) {
         {"Left=-500\nTop=100\n", false, "0,100", "beyond the left edge: in along it only"},
         {"Left=100\nTop=-32\n", false, "100,0", "the header just above the top"},
         {"Left=100\nTop=736\n", false, "100,523", "the header on the taskbar"},
-        {"Left=-100\nTop=100\n", false, "-100,100", "partly on it: stays"},
-        {"Left=100\nTop=-31\n", false, "100,-31", "a row of the header on it: stays"},
-        {"Left=900\nTop=700\n", false, "900,700", "the header's top left on it: stays"},
+        {"Left=-100\nTop=100\n", false, "0,100", "the header partly on it"},
+        {"Left=100\nTop=-31\n", false, "100,0", "a row of the header on it"},
+        {"Left=900\nTop=700\n", false, "809,523", "the header's top left on it"},
+        {"Left=1003\nTop=717\n", false, "809,523", "a 21-pixel corner on it"},
+        {"Left=1002\nTop=100\n", false, "809,100", "a 22-pixel strip on it"},
+        {"Left=100\nTop=735\n", false, "100,523", "a 1-pixel header row on the work area"},
+        {"Left=1010\nTop=100\n", true, "1024,100", "across two monitors: onto the nearest"},
+        {"Left=809\nTop=523\n", false, "809,523", "wholly on it: stays"},
         {"Left=1500\nTop=100\n", true, "1500,100", "on the second monitor: stays"},
         {"Left=1500\nTop=100\n", false, "809,100", "the second monitor gone"},
         {"Left=1500\nTop=100\n[Setting]\nIntoDisplay=0\n", false, "809,100", "keep-on-screen off"},

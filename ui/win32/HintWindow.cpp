@@ -4,6 +4,8 @@
 #include "ui/win32/GdiCanvas.h"
 #include "ui/win32/Utf.h"
 
+#include <algorithm>
+
 namespace {
 constexpr wchar_t HintClass[] = L"VelmoHint";
 constexpr int Margin = 2;
@@ -30,12 +32,16 @@ void THintWindow::ShowText(const std::string& Text, POINT Cursor) {
         DrawTextW(DC, FText.c_str(), -1, &Box, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     }
     ReleaseDC(Handle(), DC);
-    // On the monitor the cursor is on, which need not be the primary one.
-    const int W = Box.right + 2 * Margin + 2, H = Box.bottom + 2 * Margin + 2;
+    // On the monitor the cursor is on, which need not be the primary one, and never wider
+    // than its work area: a longer text is cut with "…" at its end (the window's text
+    // stays whole).
     MONITORINFO Monitor{};
     Monitor.cbSize = sizeof(Monitor);
     GetMonitorInfoW(MonitorFromPoint(Cursor, MONITOR_DEFAULTTONEAREST), &Monitor);
     const RECT& M = Monitor.rcMonitor;
+    const int W = std::min<int>(Box.right + 2 * Margin + 2,
+                                Monitor.rcWork.right - Monitor.rcWork.left),
+              H = Box.bottom + 2 * Margin + 2;
     const TPoint At = HintPlace({Cursor.x, Cursor.y}, {W, H}, GetSystemMetrics(SM_CYCURSOR),
                                 {M.left, M.top, M.right, M.bottom});
     SetWindowPos(Handle(), HWND_TOPMOST, At.X, At.Y, W, H, SWP_NOACTIVATE | SWP_SHOWWINDOW);
@@ -59,7 +65,8 @@ LRESULT THintWindow::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
         SetBkMode(DC, TRANSPARENT);
         SetTextColor(DC, ColorToRGB(SystemColor(COLOR_INFOTEXT)));
         InflateRect(&Client, -Margin, -Margin);
-        DrawTextW(DC, FText.c_str(), -1, &Client, DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
+        DrawTextW(DC, FText.c_str(), -1, &Client,
+                  DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER | DT_END_ELLIPSIS);
         Font.Restore();
         return 0;
     }

@@ -3,7 +3,9 @@
 # not write, the icon is already gone from the tray while the box is up (it goes before the
 # write), and once the box is answered the program ends with exit code 1. The same box and
 # exit code for a read-only file, a read-only folder and a file another program holds
-# locked; the file is left byte for byte as it was, and no new file beside it.
+# locked, when the close has a key to write; the file is left byte for byte as it was, and
+# no new file beside it. (A blocked file that already reads as the window is no error:
+# test_read_only_unchanged.sh.)
 source "$(dirname "$0")/../e2e.sh"
 source "$(dirname "$0")/lifecycle.sh"
 
@@ -54,10 +56,12 @@ trap 'status=$?; set +e; unblock 2>/dev/null; (exit $status); life_cleanup' EXIT
 
 for how in file folder locked; do
   printf '; mine\r\n[Form]\r\nLeft=150\r\nTop=170\r\n' >"$LIFE_INI"
-  cp "$LIFE_INI" "$E2E_DIR/before"
   start_calendar
   expect_eq "place from the file before it is blocked ($how)" "150 170" "$WIN_X $WIN_Y"
-  block "$how"
+  # The place edited by hand meanwhile: the close has the window's own to write back.
+  printf '; mine\r\n[Form]\r\nLeft=151\r\nTop=170\r\n' >"$LIFE_INI"
+  cp "$LIFE_INI" "$E2E_DIR/before"
+  block "$how""
   menu_at $(cell_point 3 3) >/dev/null
   choose "終了(&X)"
   box=$(life msgbox --wait 5000) || fail "no error box with a blocked file ($how)"

@@ -8,6 +8,7 @@
 #include "ui/win32/Utf.h"
 
 #include <shellapi.h>
+#include <wtsapi32.h>
 
 namespace {
 
@@ -259,6 +260,8 @@ void TVelmoForm::FormCreate(TObject*) {
     ReadUserHolidays(); // after the icon, which tells of unreadable lines
     UpdateHeader();
     ArmMidnightTimer();
+    // The clock may have moved on while the session was locked.
+    WTSRegisterSessionNotification(Handle(), NOTIFY_FOR_THIS_SESSION);
     // Edits of the user's days show without a restart; the folder is watched, since an
     // editor may save by replacing the file.
     SettingsWatch.Start(SettingsFile.substr(0, SettingsFile.find_last_of("\\/") + 1),
@@ -266,6 +269,7 @@ void TVelmoForm::FormCreate(TObject*) {
 }
 
 void TVelmoForm::FormClose(TObject*) {
+    WTSUnRegisterSessionNotification(Handle());
     SettingsWatch.Stop();
     DeleteTrayIcon();
     Holiday.reset();

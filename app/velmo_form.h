@@ -128,6 +128,7 @@ private:
     void DeleteTrayIcon();
     bool FormMessage(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result);
     void ArmMidnightTimer();
+    void FollowClock();
     void FollowSystemLook();
     void ReadUserHolidays();
     void TellUnreadableLines();
@@ -137,6 +138,7 @@ private:
     TOwnedHandle<HICON, TIconTraits> TrayIcon;
     bool TrayIconAdded = false;
     UINT TaskbarCreated = 0;
+    TDateSerial ArmedDay = 0; // the local date when the midnight timer was armed
     std::unique_ptr<TJpnHoliday> Holiday;
     TLook FLook = lkLight;
     // The user's own days off from [Holidays], read again whenever the settings' folder

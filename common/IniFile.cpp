@@ -15,11 +15,16 @@ std::string CutValue(const std::string& Value) {
     return Wide.size() <= ValueUnits ? Value : Utf16ToUtf8(Wide.substr(0, ValueUnits));
 }
 
+// The message of a failed write: the file, then the system's reason on a line of its own.
+std::string CannotWrite(const std::string& FileName, const std::string& Why) {
+    return FileName + " に書き込めません" + (Why.empty() ? "" : "\n" + Why);
+}
+
 } // namespace
 
 TIniFile::TIniFile(std::string FileName) : FFileName(std::move(FileName)) {
-    std::string Bytes;
-    if (ReadIniBytes(FFileName, Bytes) == TIniRead::irRead)
+    std::string Bytes, Why;
+    if (ReadIniBytes(FFileName, Bytes, Why) == TIniRead::irRead)
         FText = TIniText(Bytes, SystemAnsiCodec());
 }
 
@@ -58,16 +63,16 @@ void TIniFile::AddSection(std::string_view Section, const std::vector<std::strin
 }
 
 void TIniFile::UpdateFile() {
-    std::string Bytes;
-    const TIniRead Read = ReadIniBytes(FFileName, Bytes);
-    if (Read == TIniRead::irFailed) throw EIniFileError(FFileName + " に書き込めません");
+    std::string Bytes, Why;
+    const TIniRead Read = ReadIniBytes(FFileName, Bytes, Why);
+    if (Read == TIniRead::irFailed) throw EIniFileError(CannotWrite(FFileName, Why));
     TIniText Now = Read == TIniRead::irRead ? TIniText(Bytes, SystemAnsiCodec()) : TIniText();
     for (const auto& Write : FWrites)
         Write(Now);
     const std::string NewBytes = Now.Bytes();
     const bool Unchanged = Read == TIniRead::irRead ? NewBytes == Bytes : FWrites.empty();
-    if (!Unchanged && !ReplaceIniBytes(FFileName, NewBytes))
-        throw EIniFileError(FFileName + " に書き込めません");
+    if (!Unchanged && !ReplaceIniBytes(FFileName, NewBytes, Why))
+        throw EIniFileError(CannotWrite(FFileName, Why));
     FText = std::move(Now);
     FWrites.clear();
 }

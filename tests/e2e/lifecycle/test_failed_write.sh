@@ -1,6 +1,6 @@
 # A settings file that cannot be written (a folder named velmo.ini): the calendar starts
 # with the defaults; at "終了(&X)" the error box captioned "Velmo" says which file it could
-# not write, the icon is already gone from the tray while the box is up (it goes before the
+# not write and why, in the system's words, the icon is already gone from the tray while the box is up (it goes before the
 # write), and once the box is answered the program ends with exit code 1. The same box and
 # exit code for a read-only file, a read-only folder and a file another program holds
 # locked; the file is left byte for byte as it was, and no new file beside it.
@@ -16,6 +16,7 @@ choose "終了(&X)"
 box=$(life msgbox --wait 5000) || fail "no error box captioned Velmo after 終了(&X)"
 expect_eq "the error box's icon" "box red" "$(head -n1 <<<"$box")"
 expect_eq "the error box's text" "$(ini_windows_path) に書き込めません" "$(sed -n 2p <<<"$box")"
+expect_eq "the error box's reason" "$(system_message 5)" "$(sed -n 3p <<<"$box")"
 icon_gone=1
 tray=$(life tray --until empty --wait 3000) || icon_gone=0
 kill -0 "$E2E_PID" 2>/dev/null || fail "the calendar ended before its error box was answered"
@@ -27,7 +28,14 @@ expect_eq "windows left after a failed write" 0 "$(drv count)"
 [ -d "$LIFE_INI" ] && [ -z "$(ls -A "$LIFE_INI")" ] || fail "the folder velmo.ini changed"
 rmdir "$LIFE_INI"
 
+# The system's words for an error code (5: access denied, 32: a sharing violation).
+system_message() { # system_message CODE
+  life system-message "$1" | tr -d '\r'
+}
+
 # Each row: how the file is blocked after the calendar has read it, and how that is undone.
+# The read-only file and folder are refused access; the file another program holds cannot
+# even be read.
 HOLD_PID=
 block() {
   case $1 in
@@ -52,6 +60,7 @@ unblock() {
 # The script's status goes on to the harness's cleanup.
 trap 'status=$?; set +e; unblock 2>/dev/null; (exit $status); life_cleanup' EXIT
 
+declare -A REASON=([file]=5 [folder]=5 [locked]=32)
 for how in file folder locked; do
   printf '; mine\r\n[Form]\r\nLeft=150\r\nTop=170\r\n' >"$LIFE_INI"
   cp "$LIFE_INI" "$E2E_DIR/before"
@@ -62,6 +71,7 @@ for how in file folder locked; do
   choose "終了(&X)"
   box=$(life msgbox --wait 5000) || fail "no error box with a blocked file ($how)"
   expect_eq "the error box's text ($how)" "$(ini_windows_path) に書き込めません" "$(sed -n 2p <<<"$box")"
+  expect_eq "the error box's reason ($how)" "$(system_message ${REASON[$how]})" "$(sed -n 3p <<<"$box")"
   life msgbox --answer >/dev/null
   wait_exit
   expect_eq "exit code with a blocked file ($how)" 1 "$E2E_EXIT"

@@ -76,14 +76,14 @@ bool WriteAll(HANDLE File, std::string_view Bytes) {
     return true;
 }
 
-// The new file, empty and open for writing. "velmo.ini.new" is taken over when it is a
-// plain file left by a crash; anything else of that name (read-only, hidden, a folder, held
-// open) is left alone and a unique name beside it is taken instead. The last error stays
-// that of the last attempt.
-HANDLE CreateTempFile(const std::wstring& Target, std::wstring& Temp) {
+// The new file, empty and open for writing, with the attributes given. "velmo.ini.new" is
+// taken over when it is a plain file left by a crash; anything else of that name (read-only,
+// hidden, a folder, held open) is left alone and a unique name beside it is taken instead.
+// The last error stays that of the last attempt.
+HANDLE CreateTempFile(const std::wstring& Target, std::wstring& Temp, DWORD Attributes) {
     Temp = Target + L".new";
-    HANDLE File = CreateFileW(Temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE File =
+        CreateFileW(Temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, Attributes, nullptr);
     DWORD Error = GetLastError();
     const DWORD Seed = GetTickCount() ^ (GetCurrentProcessId() << 16);
     // Only a name that is taken is worth another try; a folder that refuses every new file
@@ -94,8 +94,8 @@ HANDLE CreateTempFile(const std::wstring& Target, std::wstring& Temp) {
         wchar_t Suffix[16];
         wsprintfW(Suffix, L".%08lx.new", static_cast<unsigned long>(Seed + Try * 7919));
         Temp = Target + Suffix;
-        File = CreateFileW(Temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        File =
+            CreateFileW(Temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, Attributes, nullptr);
         Error = GetLastError();
     }
     SetLastError(Error);
@@ -138,8 +138,12 @@ bool ReplaceIniBytes(const std::string& FileName, std::string_view Bytes, std::s
     if (Exists && (Attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
         return Failed(Why, ERROR_ACCESS_DENIED);
     if (!StepAllowed(TIniWriteStep::iwCreate, 0)) return Failed(Why, GetLastError());
+    // ReplaceFileW gives the new file the old one's attributes itself; Wine's does not, so
+    // the new file is made with them from the start.
+    constexpr DWORD Kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     std::wstring Temp;
-    TFileHandle File(CreateTempFile(Target, Temp));
+    TFileHandle File(CreateTempFile(
+        Target, Temp, Exists && (Attributes & Kept) ? Attributes & Kept : FILE_ATTRIBUTE_NORMAL));
     if (!File.Valid()) return Failed(Why, GetLastError());
     // Flushed before the replace, so that the name never points at a file still in the cache.
     bool Done = WriteAll(File.Get(), Bytes) && StepAllowed(TIniWriteStep::iwFlush, 0) &&

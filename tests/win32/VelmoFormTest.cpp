@@ -5,6 +5,7 @@
 #include "app/velmo_form.h"
 #include "tests/unit/FixedToday.h"
 #include "tests/win32/DibSurface.h"
+#include "tests/win32/IniTestFolder.h"
 #include "tests/win32/VelmoFormFixture.h"
 #include "tests/win32/WindowTestSupport.h"
 #include "ui/win32/Application.h"
@@ -241,7 +242,9 @@ TEST_F(VelmoFormTest, FailedWriteReachesTheErrorDisplay) {
     SendMessageW(F.Handle(), WM_ENDSESSION, TRUE, 0);
     ASSERT_TRUE(PumpUntil([&] { return Watcher.Seen(); }));
     const std::u8string Path = Ini.u8string();
-    EXPECT_EQ(Narrow(Watcher.Text()), std::string(Path.begin(), Path.end()) + " に書き込めません");
+    EXPECT_EQ(Narrow(Watcher.Text()), std::string(Path.begin(), Path.end()) +
+                                          " に書き込めません\n" +
+                                          SystemMessage(ERROR_ACCESS_DENIED));
     EXPECT_TRUE(Watcher.HasIcon());
     EXPECT_TRUE(fs::is_empty(Ini));
     fs::remove(Ini); // so that the close at the end can write

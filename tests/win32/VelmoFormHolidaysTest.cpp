@@ -270,13 +270,17 @@ TEST_F(VelmoFormHolidaysTest, UnreadableLinesAreToldOnce) {
     EXPECT_EQ(Notices[1].second, "4行目: 13/1=y");
 }
 
-// An editor that writes the file in pieces over a second: the folder's notices come while
-// it writes, but the file is read once it has been quiet, so no half-written line is told
-// and the final lines show. A round in which the busy machine held the writer back longer
-// than the quiet time does not count; one of three must.
+// An editor that writes over the file in place, in pieces over a second: the folder's
+// notices come while it writes, and a read then would find new lines run into old ones
+// ("5//31=Old"), but the file is read once it has been quiet, so no half-written line is
+// told and the final lines show. A round in which the busy machine held the writer back
+// longer than the quiet time does not count; one of three must.
 TEST_F(VelmoFormHolidaysTest, AFileWrittenInPiecesIsReadWhole) {
     FixedToday Day(2026, 5, 15);
-    WriteIni("[Holidays]\r\n5/1=A\r\n");
+    std::string Old = "[Holidays]\r\n";
+    for (int Line = 0; Line < 8; ++Line)
+        Old += "12/31=Old\r\n";
+    WriteIni(Old);
     std::vector<std::string> Notices;
     Create([&](TVelmoForm& Made) {
         Made.ShowNotice = [&](const std::string&, const std::string& Text) {
@@ -289,9 +293,11 @@ TEST_F(VelmoFormHolidaysTest, AFileWrittenInPiecesIsReadWhole) {
     int Rounds = 0;
     do {
         RunWhile([&] {
+            WriteIni(Old);
+            Sleep(2 * TFolderWatch::QuietTime);
             const HANDLE File = CreateFileW(Ini.c_str(), GENERIC_WRITE,
                                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                            nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+                                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
             auto Last = std::chrono::steady_clock::now();
             Longest = {};
             for (size_t At = 0; At < Final.size(); At += Piece) {
@@ -303,6 +309,7 @@ TEST_F(VelmoFormHolidaysTest, AFileWrittenInPiecesIsReadWhole) {
                 Last = Now;
                 Sleep(50);
             }
+            SetEndOfFile(File);
             CloseHandle(File);
         });
     } while (++Rounds < 3 && Longest >= std::chrono::milliseconds(TFolderWatch::QuietTime - 50));

@@ -1,11 +1,17 @@
 # A settings file that cannot be written (a folder named velmo.ini): the calendar starts
 # with the defaults; at "終了(&X)" the error box captioned "Velmo" says which file it could
-# not write and why, in the system's words, the icon is already gone from the tray while the box is up (it goes before the
-# write), and once the box is answered the program ends with exit code 1. The same box and
-# exit code for a read-only file, a read-only folder and a file another program holds
-# locked; the file is left byte for byte as it was, and no new file beside it.
+# not write and why, in the system's words; the icon is already gone from the tray while
+# the box is up (it goes before the write), and once the box is answered the program ends
+# with exit code 1. The same box and exit code for a read-only file, a read-only folder and
+# a file another program holds locked, each with its reason; the file is left byte for
+# byte as it was, and no new file beside it.
 source "$(dirname "$0")/../e2e.sh"
 source "$(dirname "$0")/lifecycle.sh"
+
+# The system's words for an error code (5: access denied, 32: a sharing violation).
+system_message() { # system_message CODE
+  life system-message "$1" | tr -d '\r'
+}
 
 mkdir "$LIFE_INI"
 start_calendar
@@ -27,11 +33,6 @@ expect_eq "exit code after a failed write" 1 "$E2E_EXIT"
 expect_eq "windows left after a failed write" 0 "$(drv count)"
 [ -d "$LIFE_INI" ] && [ -z "$(ls -A "$LIFE_INI")" ] || fail "the folder velmo.ini changed"
 rmdir "$LIFE_INI"
-
-# The system's words for an error code (5: access denied, 32: a sharing violation).
-system_message() { # system_message CODE
-  life system-message "$1" | tr -d '\r'
-}
 
 # Each row: how the file is blocked after the calendar has read it, and how that is undone.
 # The read-only file and folder are refused access; the file another program holds cannot

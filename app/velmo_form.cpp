@@ -1,6 +1,6 @@
 #include "app/velmo_form.h"
 
-#include "app/CalendarLook.h"
+#include "calendar/CalendarLook.h"
 #include "calendar/CellDescription.h"
 #include "holiday/DaysOff.h"
 
@@ -63,7 +63,7 @@ TVelmoForm::TVelmoForm()
         ShellExecuteW(nullptr, L"open", Widen(Path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     };
     ShowNotice = [this](const std::string& Title, const std::string& Text) {
-        ShowTrayBalloon(Title, Text);
+        TrayIcon.ShowBalloon(Title, Text);
     };
 
     Panel_Form.Name = "Panel_Form";
@@ -216,7 +216,7 @@ void TVelmoForm::SetUpCalendar() {
     // A screen reader hears each day with its holiday and the user's own day off.
     CalendarWindow.OnCellName = [this](int ACol, int ARow) {
         return DescribeCell(Calendar, ACol, ARow, [this](int Day) {
-            return Holiday ? DayOffName(*Holiday, UserHolidays, Day) : "";
+            return Holiday ? DayOffName(*Holiday, UserHolidays.Days(), Day) : "";
         });
     };
 }
@@ -256,7 +256,7 @@ void TVelmoForm::FormCreate(TObject*) {
     HandleNeeded();
     MainPopup.Owner = Handle();
     FollowSystemLook();
-    AddTrayIcon();
+    TrayIcon.Add(Handle(), WM_TRAYICON, L"MAINICON", Application.Title());
     ReadUserHolidays(); // after the icon, which tells of unreadable lines
     UpdateHeader();
     ArmMidnightTimer();
@@ -271,7 +271,7 @@ void TVelmoForm::FormCreate(TObject*) {
 void TVelmoForm::FormClose(TObject*) {
     WTSUnRegisterSessionNotification(Handle());
     SettingsWatch.Stop();
-    DeleteTrayIcon();
+    TrayIcon.Remove();
     Holiday.reset();
     SaveSettings();
 }
@@ -286,5 +286,5 @@ void TVelmoForm::CalendarChange(TObject*) {
 }
 
 void TVelmoForm::CalendarCheckHoliday(bool& IsHoliday, int, int, int ADay) {
-    IsHoliday = Holiday && IsDayOff(*Holiday, UserHolidays, ADay);
+    IsHoliday = Holiday && IsDayOff(*Holiday, UserHolidays.Days(), ADay);
 }

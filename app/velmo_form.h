@@ -5,11 +5,10 @@
 // Monday, and the month calendar's keys. It owns the holiday table and keeps it on the shown
 // month, and it never stays where no monitor shows its header.
 
-#include "app/CalendarLook.h"
+#include "calendar/CalendarLook.h"
 #include "calendar/GridCalendar.h"
-#include "common/IniText.h"
 #include "holiday/JpnHoliday.h"
-#include "holiday/UserHolidays.h"
+#include "holiday/UserHolidaySource.h"
 #include "ui/Hints.h"
 #include "ui/win32/FolderWatch.h"
 #include "ui/win32/Form.h"
@@ -17,20 +16,11 @@
 #include "ui/win32/Handles.h"
 #include "ui/win32/Menus.h"
 #include "ui/win32/SystemLook.h"
-
-#include <shellapi.h>
+#include "ui/win32/TrayIcon.h"
 
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
-#include <vector>
-
-struct TIconTraits {
-    static bool IsValid(HICON Icon) { return Icon != nullptr; }
-    static void Adopted() {}
-    static void Release(HICON Icon) { DestroyIcon(Icon); }
-};
 
 // The work area of the monitor nearest to a rectangle on the screen, as the system has it.
 TRect SystemWorkArea(const TRect& Screen);
@@ -120,32 +110,21 @@ private:
     void AppShowHint(std::string& HintStr, bool& CanShow, THintInfo& HintInfo);
     void KeepOnScreen();
     void BringOntoWorkArea();
-    void MoveCurrentDay(int Days);
     THolidayRules ChosenHolidayRules() const;
     void LoadSettings();
     void SaveSettings();
-    void AddTrayIcon();
-    void DeleteTrayIcon();
     bool FormMessage(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result);
     void ArmMidnightTimer();
     void FollowClock();
     void FollowSystemLook();
     void ReadUserHolidays();
-    void TellUnreadableLines();
-    void ShowTrayBalloon(const std::string& Title, const std::string& Text);
 
-    NOTIFYICONDATAW TrayIconData{};
-    TOwnedHandle<HICON, TIconTraits> TrayIcon;
-    bool TrayIconAdded = false;
-    UINT TaskbarCreated = 0;
+    TTrayIcon TrayIcon;
     TDateSerial ArmedDay = 0; // the local date when the midnight timer was armed
     std::unique_ptr<TJpnHoliday> Holiday;
     TLook FLook = lkLight;
     // The user's own days off from [Holidays], read again whenever the settings' folder
-    // changes; the unreadable lines already told in this run, by their text.
-    TUserHolidays UserHolidays;
-    std::vector<TIniEntry> UserHolidayEntries; // as last read
-    bool UserHolidaysRead = false;
+    // changes.
+    TUserHolidaySource UserHolidays;
     TFolderWatch SettingsWatch;
-    std::set<std::string> ToldUnreadable;
 };

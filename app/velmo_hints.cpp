@@ -12,7 +12,7 @@ void TVelmoForm::AppShowHint(std::string& HintStr, bool& CanShow, THintInfo& Hin
         CanShow = false;
         return;
     }
-    HintStr = DayOffName(*Holiday, UserHolidays, std::stoi(Text));
+    HintStr = DayOffName(*Holiday, UserHolidays.Days(), std::stoi(Text));
     Calendar.GetCellRect(Col, Row, HintInfo.CursorRect);
     if (HintStr.empty()) CanShow = false;
 }

@@ -1,6 +1,6 @@
 #include "common/Clock.h"
 
-#include <windows.h>
+#include "common/Windows_win.h"
 
 // GetLocalTime rather than the C runtime's localtime: the runtime parses a TZ variable
 // in its own format, and under Wine a Unix TZ such as "Asia/Tokyo" would be misread.

@@ -1,9 +1,8 @@
 #include "common/IniStore.h"
 
+#include "common/Handle_win.h"
 #include "common/IniStoreFault.h"
 #include "common/UtfText.h"
-
-#include <windows.h>
 
 #include <algorithm>
 #include <climits>
@@ -15,25 +14,6 @@ std::wstring Wide(std::string_view Utf8) {
     const std::u16string Text = Utf8ToUtf16(Utf8);
     return std::wstring(Text.begin(), Text.end());
 }
-
-// A file handle closed when it goes out of scope.
-class TFileHandle {
-public:
-    explicit TFileHandle(HANDLE Handle) : FHandle(Handle) {}
-    ~TFileHandle() { Close(); }
-    TFileHandle(const TFileHandle&) = delete;
-    TFileHandle& operator=(const TFileHandle&) = delete;
-    HANDLE Get() const { return FHandle; }
-    bool Valid() const { return FHandle != INVALID_HANDLE_VALUE; }
-    bool Close() {
-        const HANDLE Handle = FHandle;
-        FHandle = INVALID_HANDLE_VALUE;
-        return Handle == INVALID_HANDLE_VALUE || CloseHandle(Handle);
-    }
-
-private:
-    HANDLE FHandle;
-};
 
 // A step the test fault stops fails as on a full disk.
 bool StepAllowed(TIniWriteStep Step, int Piece) {
@@ -108,10 +88,10 @@ TIniRead ReadIniBytes(const std::string& FileName, std::string& Bytes, std::stri
     Bytes.clear();
     // Others may go on reading and writing it; a program that holds it without sharing
     // makes the read fail, and then nothing is written over it either.
-    TFileHandle File(CreateFileW(Wide(FileName).c_str(), GENERIC_READ,
-                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!File.Valid()) {
+    TKernelHandle File(CreateFileW(Wide(FileName).c_str(), GENERIC_READ,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!File) {
         const DWORD Error = GetLastError();
         if (Error == ERROR_FILE_NOT_FOUND || Error == ERROR_PATH_NOT_FOUND)
             return TIniRead::irMissing;
@@ -142,14 +122,14 @@ bool ReplaceIniBytes(const std::string& FileName, std::string_view Bytes, std::s
     // the new file is made with them from the start.
     constexpr DWORD Kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     std::wstring Temp;
-    TFileHandle File(CreateTempFile(
+    TKernelHandle File(CreateTempFile(
         Target, Temp, Exists && (Attributes & Kept) ? Attributes & Kept : FILE_ATTRIBUTE_NORMAL));
-    if (!File.Valid()) return Failed(Why, GetLastError());
+    if (!File) return Failed(Why, GetLastError());
     // Flushed before the replace, so that the name never points at a file still in the cache.
     bool Done = WriteAll(File.Get(), Bytes) && StepAllowed(TIniWriteStep::iwFlush, 0) &&
                 FlushFileBuffers(File.Get());
     DWORD Error = GetLastError();
-    if (!File.Close() && Done) {
+    if (!File.Reset() && Done) {
         Done = false;
         Error = GetLastError();
     }

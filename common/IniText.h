@@ -10,7 +10,7 @@
 // ASCII case. Only the first section of a name is read, and in it the first line of a key;
 // a line of that name without "=" hides the key (it reads as missing). Lines that start with
 // ";" are comments. A NUL ends what is read of its line (the rest of the line is kept). A line ends
-// at LF or CR LF; after the last LF of the file a lone CR ends a line too.
+// at LF, at CR LF and at every lone CR, wherever it stands in the file.
 //
 // Encodings: UTF-16 LE or BE and UTF-8 after their byte-order marks; without one, UTF-16 when
 // the zero bytes of ASCII text show it (an even length, at least four code units and one in

@@ -59,7 +59,9 @@ public:
 private:
     // One line's days within one month.
     struct TPiece {
-        int32_t Key;    // the month 1..12 every year, or Year * 12 + Month - 1 once
+        // The month 1..12 for every year; once, (Year - 1) * 12 + Month - 1, counting months
+        // from January of the year 1 as 0.
+        int32_t Key;
         uint32_t Order; // the line's place among the lines taken, and its name's index
         uint8_t First, Last;
     };

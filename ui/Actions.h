@@ -2,7 +2,7 @@
 // Commands as actions: a caption, a hint, an enabled state and a tick that the buttons and
 // menu items linked to an action show, and the handler they all run.
 
-#include "ui/Grid.h"
+#include "ui/Types.h"
 
 #include <string>
 #include <vector>

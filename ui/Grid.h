@@ -21,14 +21,6 @@
 #include <cstdint>
 #include <functional>
 
-// The root of the controls, so that events can name their sender.
-class TObject {
-public:
-    virtual ~TObject() = default;
-};
-
-using TNotifyEvent = std::function<void(TObject* Sender)>;
-
 // What the grid needs of the window that shows it.
 class TGridHost {
 public:
@@ -52,24 +44,7 @@ constexpr TGridOptions goThumbTracking = 1 << 14;
 
 enum TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TBorderStyle : uint8_t { bsNone, bsSingle };
-enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
 enum TClickKind : uint8_t { ckSingle, ckDouble };
-
-// A key as Win32's virtual-key code, so that a key handler can hand the grid another key.
-using TKey = uint16_t;
-constexpr TKey vkPrior = 0x21, vkNext = 0x22, vkEnd = 0x23, vkHome = 0x24, vkLeft = 0x25,
-               vkUp = 0x26, vkRight = 0x27, vkDown = 0x28;
-
-// The modifier keys and mouse buttons held during a key or mouse event.
-using TShiftState = uint8_t;
-constexpr TShiftState ssShift = 1 << 0, ssAlt = 1 << 1, ssCtrl = 1 << 2, ssLeft = 1 << 3,
-                      ssRight = 1 << 4, ssMiddle = 1 << 5, ssDouble = 1 << 6;
-
-// Key may be changed by the handler; 0 swallows it.
-using TKeyEvent = std::function<void(TObject* Sender, TKey& Key, TShiftState Shift)>;
-// A character as one UTF-16 unit; the handler may change it, and 0 swallows it.
-using TKeyPressEvent = std::function<void(TObject* Sender, char16_t& Key)>;
-using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 
 constexpr int MaxGridCount = 1000;     // columns or rows
 constexpr int MaxGridSize = 1'000'000; // pixels of a cell or a line

@@ -5,7 +5,6 @@
 // The window layer feeds it cursor moves and timer ticks and draws what it decides, so the
 // timing is tested without a window system.
 
-#include "ui/Grid.h"
 #include "ui/Types.h"
 
 #include <functional>

@@ -1,7 +1,11 @@
 #pragma once
 // The letter a caption marks with "&" for a menu, and what a typed letter acts on when
-// several items of one menu share it: Windows picks the first of them, greyed or not, so a
-// greyed item would swallow the letter of the one that can act.
+// several items of one menu share it. The two systems differ there: Windows highlights the
+// first item with the letter, greyed or not, moves on to the next at each further press and
+// runs none until Enter; Wine runs the first item with the letter at once, which for a
+// greyed one does nothing. Neither asks the owner: WM_MENUCHAR comes only for a letter that
+// no item has. When exactly one of the items sharing a letter can act, the rule below runs
+// that one, so the letter does on both what it would do were it that item's alone.
 
 #include "ui/Actions.h"
 

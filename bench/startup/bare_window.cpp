@@ -2,7 +2,7 @@
 // (register a class, create, show, paint one fill). The start-up benchmark times Velmo
 // against it, so it is built with the same compiler, flags and static runtime.
 
-#include <windows.h>
+#include "common/Windows_win.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "ui/win32/GdiCanvas.h"
 #include "ui/win32/Handles.h"
 
-#include "app/CalendarLook.h"
+#include "calendar/CalendarLook.h"
 #include "calendar/GridCalendar.h"
 #include "holiday/JpnHoliday.h"
 

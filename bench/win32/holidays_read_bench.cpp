@@ -6,9 +6,8 @@
 
 #include "bench/HolidayLines.h"
 #include "common/IniFile.h"
+#include "common/Windows_win.h"
 #include "holiday/UserHolidays.h"
-
-#include <windows.h>
 
 #include <algorithm>
 #include <chrono>

@@ -6,19 +6,6 @@
 
 namespace {
 
-// The screen DC, borrowed from the system and given back at the end of the scope.
-class TScreenDC {
-public:
-    TScreenDC() : FDC(GetDC(nullptr)) {}
-    ~TScreenDC() { ReleaseDC(nullptr, FDC); }
-    TScreenDC(const TScreenDC&) = delete;
-    TScreenDC& operator=(const TScreenDC&) = delete;
-    HDC Get() const { return FDC; }
-
-private:
-    HDC FDC;
-};
-
 TInkMask Crop(int Width, int Height, const std::vector<bool>& Ink) {
     int Left = Width, Top = Height, Right = -1, Bottom = -1;
     for (int Y = 0; Y < Height; ++Y)
@@ -41,7 +28,7 @@ TInkMask Crop(int Width, int Height, const std::vector<bool>& Ink) {
 
 TScreenShot::TScreenShot(const RECT& Area)
     : FArea(Area), FSurface(Area.right - Area.left, Area.bottom - Area.top) {
-    TScreenDC Screen;
+    const TScreenDC Screen(GetDC(nullptr));
     BitBlt(FSurface.DC(), 0, 0, Area.right - Area.left, Area.bottom - Area.top, Screen.Get(),
            Area.left, Area.top, SRCCOPY);
 }

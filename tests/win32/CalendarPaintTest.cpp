@@ -7,7 +7,7 @@
 
 #include "tests/win32/DibSurface.h"
 
-#include "app/CalendarLook.h"
+#include "calendar/CalendarLook.h"
 #include "calendar/GridCalendar.h"
 #include "holiday/JpnHoliday.h"
 #include "tests/unit/FixedToday.h"

@@ -1,12 +1,12 @@
 #include "common/IniFile.h"
 
 #include "common/IniStore.h"
+#include "common/Windows_win.h"
 #include "tests/unit/IniProfileCases.h"
 #include "tests/win32/IniTestFolder.h"
 #include "ui/win32/Utf.h"
 
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <algorithm>
 #include <climits>

@@ -2,10 +2,10 @@
 // What the settings file's Windows tests share: a folder of their own, files written and
 // read back by their lines, and the system's words for an error.
 
+#include "common/Windows_win.h"
 #include "ui/win32/Utf.h"
 
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <filesystem>
 #include <fstream>

@@ -55,9 +55,10 @@ protected:
     }
 };
 
-// Each key from a day at an edge of its month or of the years 1970 to 2035: where the
-// current day lands, the header naming its month, the holiday table on that month, and the
-// grid's name for screen readers. At a limit nothing moves.
+// The keys reach the grid's window: a key of each kind, within the month, into another one
+// and at the years' limits, moves the current day (the rule's own table of dates is in the
+// native tests), and the header names its month, the holiday table holds that month, and
+// the grid's name for screen readers follows. At a limit nothing moves.
 TEST_F(VelmoFormKeysTest, TheMonthCalendarsKeysAtTheEdges) {
     FixedToday Day(2026, 12, 15);
     TVelmoForm& F = Create();
@@ -69,30 +70,17 @@ TEST_F(VelmoFormKeysTest, TheMonthCalendarsKeysAtTheEdges) {
         const char* Lands;
     } Cases[] = {
         {2026, 12, 15, VK_NEXT, false, "2027-1-15"},
-        {2026, 1, 31, VK_NEXT, false, "2026-2-28"}, // the month's last day where it is shorter
-        {2024, 3, 31, VK_PRIOR, false, "2024-2-29"},
+        {2026, 1, 31, VK_NEXT, false, "2026-2-28"},
         {2035, 12, 10, VK_NEXT, false, "2035-12-10"}, // the upper limit
-        {1970, 1, 10, VK_PRIOR, false, "1970-1-10"},  // the lower limit
         {2024, 2, 29, VK_NEXT, true, "2025-2-28"},
-        {2024, 2, 29, VK_PRIOR, true, "2023-2-28"},
         {2026, 12, 15, VK_PRIOR, true, "2025-12-15"},
-        {2035, 6, 10, VK_NEXT, true, "2035-6-10"},
         {1970, 6, 10, VK_PRIOR, true, "1970-6-10"},
         {2026, 12, 15, VK_HOME, false, "2026-12-1"},
         {2026, 12, 15, VK_END, false, "2026-12-31"},
-        {2024, 2, 10, VK_END, false, "2024-2-29"},
-        {2026, 12, 15, VK_RIGHT, false, "2026-12-16"},
         {2026, 12, 19, VK_RIGHT, false, "2026-12-20"}, // a Saturday: on into the next row
-        {2026, 12, 13, VK_LEFT, false, "2026-12-12"},  // a Sunday: back into the row above
-        {2026, 12, 1, VK_LEFT, false, "2026-11-30"},
         {2026, 12, 31, VK_RIGHT, false, "2027-1-1"},
-        {2026, 12, 29, VK_DOWN, false, "2027-1-5"},
         {2026, 12, 3, VK_UP, false, "2026-11-26"},
-        {2024, 2, 29, VK_DOWN, false, "2024-3-7"},
-        {2035, 12, 31, VK_RIGHT, false, "2035-12-31"},
-        {2035, 12, 28, VK_DOWN, false, "2035-12-28"},
         {1970, 1, 1, VK_LEFT, false, "1970-1-1"},
-        {1970, 1, 5, VK_UP, false, "1970-1-5"},
     };
     for (const auto& C : Cases) {
         F.Calendar.SetDate(MakeDate(C.Y, C.M, C.D));

@@ -266,10 +266,9 @@ TEST(HintLookTest, HintIsDrawnInTheInfoColours) {
     // The screen shows the window once the system has put its pixels there.
     PumpUntil(
         [&] {
-            const HDC Screen = GetDC(nullptr);
-            BitBlt(Surface.DC(), 0, 0, Client.right, Client.bottom, Screen, Origin.x, Origin.y,
-                   SRCCOPY);
-            ReleaseDC(nullptr, Screen);
+            const TScreenDC Screen(GetDC(nullptr));
+            BitBlt(Surface.DC(), 0, 0, Client.right, Client.bottom, Screen.Get(), Origin.x,
+                   Origin.y, SRCCOPY);
             return Surface.CountIn(Surface.Bounds(), Back) > Client.right * Client.bottom / 2;
         },
         2000);

@@ -22,14 +22,11 @@ SIZE TextExtent(const TFont& Font, const std::string& Text, UINT Dpi) {
     const std::wstring Face = Widen(Font.Name);
     wcsncpy(Log.lfFaceName, Face.c_str(), LF_FACESIZE - 1);
     const TOwnedFont Made(CreateFontIndirectW(&Log));
-    const HDC DC = GetDC(nullptr);
+    const TScreenDC DC(GetDC(nullptr));
     SIZE Extent{};
-    {
-        const TSelection Selected(DC, Made.Get());
-        const std::wstring Wide = Widen(Text);
-        GetTextExtentPoint32W(DC, Wide.c_str(), static_cast<int>(Wide.size()), &Extent);
-    }
-    ReleaseDC(nullptr, DC);
+    const TSelection Selected(DC.Get(), Made.Get());
+    const std::wstring Wide = Widen(Text);
+    GetTextExtentPoint32W(DC.Get(), Wide.c_str(), static_cast<int>(Wide.size()), &Extent);
     return Extent;
 }
 

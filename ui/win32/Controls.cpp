@@ -158,14 +158,11 @@ void TLabel::SetCaption(const std::string& Value) {
 int TLabel::TextWidth(UINT Dpi) {
     if (!AutoSize) return -1;
     // The font's height is in pixels, so any screen DC measures it as drawn.
-    const HDC DC = GetDC(nullptr);
+    const TScreenDC DC(GetDC(nullptr));
     SIZE Extent{};
-    {
-        const TSelection Selected(DC, ScaledFont(Dpi));
-        const std::wstring Text = Widen(FCaption);
-        GetTextExtentPoint32W(DC, Text.c_str(), static_cast<int>(Text.size()), &Extent);
-    }
-    ReleaseDC(nullptr, DC);
+    const TSelection Selected(DC.Get(), ScaledFont(Dpi));
+    const std::wstring Text = Widen(FCaption);
+    GetTextExtentPoint32W(DC.Get(), Text.c_str(), static_cast<int>(Text.size()), &Extent);
     return Extent.cx;
 }
 

@@ -14,8 +14,6 @@
 
 class TForm;
 
-using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, int X, int Y)>;
-
 class TControl : public TObject {
 public:
     // Left, Top, Width and Height at 96 dpi, relative to the parent's client area.

@@ -15,7 +15,7 @@ struct TChangeNotificationTraits {
         return Handle != nullptr && Handle != INVALID_HANDLE_VALUE;
     }
     static void Adopted() {}
-    static void Release(HANDLE Handle) { FindCloseChangeNotification(Handle); }
+    static bool Release(HANDLE Handle) { return FindCloseChangeNotification(Handle); }
 };
 
 class TFolderWatch {

@@ -1,9 +1,9 @@
 #pragma once
-// Owning wrappers for the GDI and kernel handles this program creates: each releases its
-// handle in its destructor and can be moved but not copied. A borrowed handle travels as the
-// plain handle type, which releases nothing. TSelection puts back what it displaced, so that
-// nothing is deleted while it is still selected into a DC.
+// The GDI objects, memory DCs and the screen's DC in the one owning wrapper (TOwnedHandle),
+// the GDI ones counted while they live; and the scopes of a DC: TSelection puts back what it
+// displaced, so that nothing is deleted while it is still selected into a DC.
 
+#include "common/Handle_win.h"
 #include "ui/win32/Win32.h"
 
 #include <atomic>
@@ -19,60 +19,29 @@ inline int GdiLiveObjects() {
     return Detail::GdiLiveCount.load();
 }
 
-template <typename THandle, typename TTraits> class TOwnedHandle {
-public:
-    TOwnedHandle() = default;
-    explicit TOwnedHandle(THandle Handle) : FHandle(Handle) {
-        if (*this) TTraits::Adopted();
-    }
-    TOwnedHandle(TOwnedHandle&& Other) noexcept : FHandle(std::exchange(Other.FHandle, nullptr)) {}
-    TOwnedHandle& operator=(TOwnedHandle&& Other) noexcept {
-        if (this != &Other) {
-            Reset();
-            FHandle = std::exchange(Other.FHandle, nullptr);
-        }
-        return *this;
-    }
-    TOwnedHandle(const TOwnedHandle&) = delete;
-    TOwnedHandle& operator=(const TOwnedHandle&) = delete;
-    ~TOwnedHandle() { Reset(); }
-
-    THandle Get() const { return FHandle; }
-    explicit operator bool() const { return TTraits::IsValid(FHandle); }
-    void Reset() {
-        if (*this) TTraits::Release(FHandle);
-        FHandle = nullptr;
-    }
-
-private:
-    THandle FHandle = nullptr;
-};
-
 struct TGdiObjectTraits {
     static bool IsValid(HGDIOBJ Handle) { return Handle != nullptr; }
     static void Adopted() { ++Detail::GdiLiveCount; }
-    static void Release(HGDIOBJ Handle) {
-        DeleteObject(Handle);
+    static bool Release(HGDIOBJ Handle) {
         --Detail::GdiLiveCount;
+        return DeleteObject(Handle);
     }
 };
 
 struct TMemoryDCTraits {
     static bool IsValid(HDC Handle) { return Handle != nullptr; }
     static void Adopted() { ++Detail::GdiLiveCount; }
-    static void Release(HDC Handle) {
-        DeleteDC(Handle);
+    static bool Release(HDC Handle) {
         --Detail::GdiLiveCount;
+        return DeleteDC(Handle);
     }
 };
 
-struct TKernelHandleTraits {
-    // Some kernel functions fail with INVALID_HANDLE_VALUE rather than null.
-    static bool IsValid(HANDLE Handle) {
-        return Handle != nullptr && Handle != INVALID_HANDLE_VALUE;
-    }
+// The screen's DC, from GetDC(nullptr): given back, not deleted.
+struct TScreenDCTraits {
+    static bool IsValid(HDC Handle) { return Handle != nullptr; }
     static void Adopted() {}
-    static void Release(HANDLE Handle) { CloseHandle(Handle); }
+    static bool Release(HDC Handle) { return ReleaseDC(nullptr, Handle); }
 };
 
 template <typename THandle> using TGdiObject = TOwnedHandle<THandle, TGdiObjectTraits>;
@@ -80,7 +49,7 @@ using TOwnedFont = TGdiObject<HFONT>;
 using TOwnedBrush = TGdiObject<HBRUSH>;
 using TOwnedBitmap = TGdiObject<HBITMAP>;
 using TMemoryDC = TOwnedHandle<HDC, TMemoryDCTraits>; // from CreateCompatibleDC
-using TKernelHandle = TOwnedHandle<HANDLE, TKernelHandleTraits>;
+using TScreenDC = TOwnedHandle<HDC, TScreenDCTraits>; // from GetDC(nullptr)
 
 // Selects an object into a DC for the life of the scope. Later Selects may swap in other
 // objects; the end always brings back the one that was there before the first.

@@ -9,7 +9,7 @@ namespace {
 struct TMenuTraits {
     static bool IsValid(HMENU Menu) { return Menu != nullptr; }
     static void Adopted() {}
-    static void Release(HMENU Menu) { DestroyMenu(Menu); }
+    static bool Release(HMENU Menu) { return DestroyMenu(Menu); }
 };
 
 // The items of the menu being tracked, and the one a shared letter chose; a menu holds its
@@ -20,10 +20,10 @@ struct TTracking {
 };
 TTracking* Tracking = nullptr;
 
-// Sees each message of the menu's own loop before the menu does. Windows gives a letter to
-// the first item that has it, greyed or not, and asks the owner (WM_MENUCHAR) only about a
-// letter that no item has: a letter that a greyed item shares with the one that can act is
-// taken here, for that one, and the menu closes as after a choice.
+// Sees each message of the menu's own loop before the menu does, since the menu would not
+// ask the owner about a letter that items have (see ui/Mnemonics.h): a letter that greyed
+// items share with the one that can act is taken here, for that one, and the menu closes as
+// after a choice, on Windows and on Wine alike.
 LRESULT CALLBACK MenuFilter(int Code, WPARAM WParam, LPARAM LParam) {
     const MSG* Msg = reinterpret_cast<const MSG*>(LParam);
     if (Code == MSGF_MENU && Tracking && Tracking->Chosen < 0 && Msg->message == WM_CHAR) {
@@ -41,7 +41,7 @@ LRESULT CALLBACK MenuFilter(int Code, WPARAM WParam, LPARAM LParam) {
 struct THookTraits {
     static bool IsValid(HHOOK Hook) { return Hook != nullptr; }
     static void Adopted() {}
-    static void Release(HHOOK Hook) { UnhookWindowsHookEx(Hook); }
+    static bool Release(HHOOK Hook) { return UnhookWindowsHookEx(Hook); }
 };
 
 } // namespace

@@ -114,8 +114,7 @@ UINT WindowDpi(HWND Window) {
         const UINT Dpi = GetDpi(Window);
         if (Dpi) return Dpi;
     }
-    const HDC Screen = GetDC(nullptr);
-    const int Dpi = GetDeviceCaps(Screen, LOGPIXELSY);
-    ReleaseDC(nullptr, Screen);
+    const TScreenDC Screen(GetDC(nullptr));
+    const int Dpi = GetDeviceCaps(Screen.Get(), LOGPIXELSY);
     return Dpi > 0 ? static_cast<UINT>(Dpi) : 96;
 }

@@ -1,7 +1,7 @@
 // The calendar's three looks: the light one as it always was, high contrast in the system's
 // colour pairs with shapes where colours told, and the dark palette with readable contrast.
 
-#include "app/CalendarLook.h"
+#include "calendar/CalendarLook.h"
 #include "holiday/JpnHoliday.h"
 #include "tests/unit/FixedToday.h"
 #include "tests/unit/calendar/PaintedCells.h"

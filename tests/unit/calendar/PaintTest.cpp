@@ -1,4 +1,4 @@
-#include "app/CalendarLook.h"
+#include "calendar/CalendarLook.h"
 #include "holiday/JpnHoliday.h"
 #include "tests/unit/FixedToday.h"
 #include "tests/unit/calendar/PaintedCells.h"

@@ -9,6 +9,7 @@
 #include "ui/win32/Utf.h"
 
 #include <shellapi.h>
+#include <wtsapi32.h>
 
 namespace {
 
@@ -288,6 +289,8 @@ void TVelmoForm::FormCreate(TObject*) {
     Eras = MergeEras(BuiltInEras(), ParseSystemEras(ReadSystemEraValues()));
     UpdateHeader();
     ArmMidnightTimer();
+    // The clock may have moved on while the session was locked.
+    WTSRegisterSessionNotification(Handle(), NOTIFY_FOR_THIS_SESSION);
     // Edits of the user's days and of [Setting] show without a restart; the folder is
     // watched, since an editor may save by replacing the file.
     SettingsWatch.Start(SettingsFile.substr(0, SettingsFile.find_last_of("\\/") + 1), [this] {
@@ -297,6 +300,7 @@ void TVelmoForm::FormCreate(TObject*) {
 }
 
 void TVelmoForm::FormClose(TObject*) {
+    WTSUnRegisterSessionNotification(Handle());
     SettingsWatch.Stop();
     TrayIcon.Remove();
     Holiday.reset();

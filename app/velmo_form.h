@@ -129,12 +129,14 @@ private:
     void SaveSettings();
     bool FormMessage(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result);
     void ArmMidnightTimer();
+    void FollowClock();
     void FollowSystemLook();
     void ReadUserHolidays();
     bool StartsWithWindows() const;
     void ApplyEditedSettings();
 
     TTrayIcon TrayIcon;
+    TDateSerial ArmedDay = 0; // the local date when the midnight timer was armed
     std::unique_ptr<TJpnHoliday> Holiday;
     TLook FLook = lkLight;
     // The user's own days off from [Holidays], read again whenever the settings' folder

@@ -4,6 +4,8 @@
 #include "app/velmo_form.h"
 #include "ui/win32/Application.h"
 
+#include <wtsapi32.h>
+
 namespace {
 
 constexpr UINT_PTR MidnightTimer = 1;
@@ -21,14 +23,22 @@ void TVelmoForm::WMTrayIcon(LPARAM LParam) {
     }
 }
 
-// Today's mark moves at the next local midnight; the shown month stays where it is.
+// Today's mark moves at the next local midnight; the shown month stays where it is. A
+// window timer does not count a sleep, so it is armed again whenever the clock may have
+// jumped: a resume, a change of the time or the time zone, an unlock of the session.
 void TVelmoForm::ArmMidnightTimer() {
+    ArmedDay = Today();
     SYSTEMTIME Now;
     GetLocalTime(&Now);
     const int Elapsed =
         ((Now.wHour * 60 + Now.wMinute) * 60 + Now.wSecond) * 1000 + Now.wMilliseconds;
     // A little after midnight, so that a timer firing early still finds the new day.
     SetTimer(Handle(), MidnightTimer, static_cast<UINT>(24 * 3600 * 1000 - Elapsed + 500), nullptr);
+}
+
+void TVelmoForm::FollowClock() {
+    CalendarWindow.InvalidateRect({0, 0, 1 << 15, 1 << 15});
+    ArmMidnightTimer();
 }
 
 bool TVelmoForm::FormMessage(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) {
@@ -41,7 +51,18 @@ bool TVelmoForm::FormMessage(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Re
     switch (Msg) {
     case WM_SETTINGCHANGE:
         if (LookSettingChanged(WParam, LParam)) FollowSystemLook();
+        // A new time zone may have moved the local date; the midnight moved in any case.
+        if (Today() != ArmedDay) CalendarWindow.InvalidateRect({0, 0, 1 << 15, 1 << 15});
+        ArmMidnightTimer();
         return false; // the system's handling goes on
+    case WM_POWERBROADCAST:
+        if (WParam != PBT_APMRESUMEAUTOMATIC && WParam != PBT_APMRESUMESUSPEND) return false;
+        FollowClock();
+        Result = TRUE;
+        return true;
+    case WM_WTSSESSION_CHANGE:
+        if (WParam == WTS_SESSION_UNLOCK) FollowClock();
+        return false;
     case WM_SYSCOLORCHANGE:
         FollowSystemLook();
         return false;
@@ -49,8 +70,7 @@ bool TVelmoForm::FormMessage(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Re
         if (WParam != MidnightTimer) return false;
         [[fallthrough]];
     case WM_TIMECHANGE:
-        CalendarWindow.InvalidateRect({0, 0, 1 << 15, 1 << 15});
-        ArmMidnightTimer();
+        FollowClock();
         Result = 0;
         return true;
     case WM_DISPLAYCHANGE:

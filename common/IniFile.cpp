@@ -30,13 +30,17 @@ bool SameMeaning(TIniMeaning Meaning, int Read, int Value) {
         break;
     }
     return Read == Value;
-}
+
+    // The message of a failed write: the file, then the system's reason on a line of its own.
+    std::string CannotWrite(const std::string& FileName, const std::string& Why) {
+        return FileName + " に書き込めません" + (Why.empty() ? "" : "\n" + Why);
+    }
 
 } // namespace
 
 TIniFile::TIniFile(std::string FileName) : FFileName(std::move(FileName)) {
-    std::string Bytes;
-    if (ReadIniBytes(FFileName, Bytes) == TIniRead::irRead)
+    std::string Bytes, Why;
+    if (ReadIniBytes(FFileName, Bytes, Why) == TIniRead::irRead)
         FText = TIniText(std::move(Bytes), SystemAnsiCodec());
 }
 
@@ -86,9 +90,9 @@ void TIniFile::AddSection(std::string_view Section, const std::vector<std::strin
 }
 
 void TIniFile::UpdateFile() {
-    std::string Bytes;
-    const TIniRead Read = ReadIniBytes(FFileName, Bytes);
-    if (Read == TIniRead::irFailed) throw EIniFileError(FFileName + " に書き込めません");
+    std::string Bytes, Why;
+    const TIniRead Read = ReadIniBytes(FFileName, Bytes, Why);
+    if (Read == TIniRead::irFailed) throw EIniFileError(CannotWrite(FFileName, Why));
     // The file as read before is let go first: a save then holds one copy of the file, its
     // lines' offsets and the new bytes, however large the file. (Moved out rather than
     // assigned over: a string assigned a short one keeps its buffer.)
@@ -99,10 +103,10 @@ void TIniFile::UpdateFile() {
         Write(Now);
     const std::string NewBytes = Now.Bytes();
     const bool Unchanged = Read == TIniRead::irRead ? NewBytes == Now.ReadBytes() : FWrites.empty();
-    const bool Failed = !Unchanged && !ReplaceIniBytes(FFileName, NewBytes);
+    const bool Failed = !Unchanged && !ReplaceIniBytes(FFileName, NewBytes, Why);
     // Either way this object reads what it wrote; after a failure its writes stay, to be
     // put into the file at the next update.
     FText = std::move(Now);
-    if (Failed) throw EIniFileError(FFileName + " に書き込めません");
+    if (Failed) throw EIniFileError(CannotWrite(FFileName, Why));
     FWrites.clear();
 }

@@ -50,8 +50,9 @@ public:
 
     // Reads the file again and puts this object's writes into what is there now, so that
     // lines another program added since are kept; then the file is replaced whole when that
-    // changes it. Throws EIniFileError "<path> に書き込めません" when the file cannot be
-    // read or replaced: it is then as it was, with none of the writes in it.
+    // changes it. Throws EIniFileError "<path> に書き込めません", with the system's reason
+    // on the next line, when the file cannot be read or replaced: it is then as it was,
+    // with none of the writes in it.
     void UpdateFile();
 
 private:

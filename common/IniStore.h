@@ -13,12 +13,15 @@
 enum class TIniRead { irRead, irMissing, irFailed };
 
 // irMissing when neither the file nor its folder exists; irFailed when it is there but
-// cannot be read (a directory, a file another program holds locked).
-TIniRead ReadIniBytes(const std::string& FileName, std::string& Bytes);
-// False when the file could not be replaced: it is then as it was, and no new file is left
-// beside it. A read-only file is not replaced.
-bool ReplaceIniBytes(const std::string& FileName, std::string_view Bytes);
-// The new file's name while it is written: the settings file's with ".new" after it.
+// cannot be read (a directory, a file another program holds locked). Why then holds the
+// system's own words for the cause, in the user's language.
+TIniRead ReadIniBytes(const std::string& FileName, std::string& Bytes, std::string& Why);
+// False when the file could not be replaced, with Why as above: it is then as it was, and no
+// new file is left beside it. A read-only file is not replaced. A replaced file keeps its
+// attributes and its security where the system has them.
+bool ReplaceIniBytes(const std::string& FileName, std::string_view Bytes, std::string& Why);
+// The new file's name while it is written: the settings file's with ".new" after it. Where
+// something that cannot be written over has that name, Windows takes a unique one beside it.
 std::string IniTempName(const std::string& FileName);
 // The system's ANSI code page. Without one (POSIX), Latin-1 stands in.
 TAnsiCodec SystemAnsiCodec();

@@ -8,7 +8,7 @@ VELMO_BUILD=${VELMO_BUILD:-$VELMO_ROOT/build}
 VELMO_PACKAGES=(
   cmake g++ make googletest libbenchmark-dev clang-format clang libclang-rt-14-dev
   g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32 mingw-w64-i686-dev binutils-mingw-w64-i686
-  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-win32 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
   wine wine64 wine32:i386
   xvfb xauth openbox xdotool x11-utils imagemagick fonts-ipafont-gothic fonts-liberation
 )
@@ -31,25 +31,32 @@ velmo_install_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# native: the host compiler; win32: the shipped 32-bit exe (Windows thread model, no tests);
-# win32posix: the same 32-bit build with its tests (posix thread model); win64: the same
-# program as a 64-bit exe, with its tests; fuzz: the fuzz targets (clang, libFuzzer and the
-# sanitizers).
-velmo_build() { # velmo_build native|win32|win32posix|win64|fuzz
+# native: the host compiler; win64ship and win32: the shipped 64-bit and 32-bit exes (built
+# for size, Windows thread model, no tests); win32posix: the same 32-bit build with its tests
+# (posix thread model); win64: the same 64-bit build with its tests, whose end-to-end scripts
+# run the exe of win64ship and whose size check weighs both shipped exes; fuzz: the fuzz
+# targets (clang, libFuzzer and the sanitizers).
+velmo_build() { # velmo_build native|win64ship|win32|win32posix|win64|fuzz
   local tree=$VELMO_BUILD/$1 args=(-DCMAKE_BUILD_TYPE=Release) toolchain= compiler=
   case $1 in
+    win64ship) toolchain=mingw-x86_64.cmake compiler=x86_64-w64-mingw32-g++-win32 ;;
     win32) toolchain=mingw-i686.cmake compiler=i686-w64-mingw32-g++-win32 ;;
     win32posix) toolchain=mingw-i686-posix.cmake compiler=i686-w64-mingw32-g++-posix ;;
-    win64) toolchain=mingw-x86_64.cmake compiler=x86_64-w64-mingw32-g++-posix ;;
+    win64)
+      toolchain=mingw-x86_64-posix.cmake compiler=x86_64-w64-mingw32-g++-posix
+      args+=(-DVELMO_SHIPPED_EXES="$VELMO_BUILD/win64ship/app/velmo.exe;$VELMO_BUILD/win32/app/velmo.exe")
+      ;;
     fuzz) compiler=clang++
           args+=(-DVELMO_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
   esac
   [ -z "$toolchain" ] || args+=(-DCMAKE_TOOLCHAIN_FILE="$VELMO_ROOT/cmake/$toolchain")
-  # A tree made with another compiler (an older checkout's) starts afresh: CMake never
-  # changes a tree's compiler by itself.
+  # A tree made with another compiler or toolchain file (an older checkout's) starts afresh:
+  # CMake never changes a tree's compiler, nor the flags it has cached, by itself.
   if [ -n "$compiler" ] && [ -f "$tree/CMakeCache.txt" ] &&
-     ! grep -qs "set(CMAKE_CXX_COMPILER \"[^\"]*/$compiler\")" \
-       "$tree"/CMakeFiles/*/CMakeCXXCompiler.cmake; then
+     { ! grep -qs "set(CMAKE_CXX_COMPILER \"[^\"]*/$compiler\")" \
+         "$tree"/CMakeFiles/*/CMakeCXXCompiler.cmake ||
+       { [ -n "$toolchain" ] &&
+         ! grep -qs "^CMAKE_TOOLCHAIN_FILE:.*=$VELMO_ROOT/cmake/$toolchain\$" "$tree/CMakeCache.txt"; }; }; then
     rm -rf "$tree"
   fi
   [ -f "$tree/CMakeCache.txt" ] || cmake -S "$VELMO_ROOT" -B "$tree" "${args[@]}" >/dev/null

@@ -146,7 +146,11 @@ TEST_F(IniFileUpdateTest, AnInterruptedWriteLeavesTheOldFileWhole) {
             File.UpdateFile();
             ADD_FAILURE() << "no error at " << Where;
         } catch (const EIniFileError& E) {
-            EXPECT_EQ(std::string(E.what()), Utf8(Ini) + " に書き込めません") << Where;
+            // The file, then the system's reason on a line of its own (its words differ by
+            // system; the Windows tests hold them to the system's text).
+            const std::string Message = E.what(), First = Utf8(Ini) + " に書き込めません\n";
+            EXPECT_EQ(Message.substr(0, First.size()), First) << Where;
+            EXPECT_GT(Message.size(), First.size()) << Where;
         }
         EXPECT_EQ(Read(), Old) << Where;
         EXPECT_TRUE(Strays().empty()) << Where;

@@ -3,6 +3,7 @@
 #include "common/IniStore.h"
 #include "common/Windows_win.h"
 #include "tests/unit/IniProfileCases.h"
+#include "tests/win32/IniTestFolder.h"
 #include "ui/win32/Utf.h"
 
 #include <gtest/gtest.h>
@@ -19,55 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// A fresh folder under the user's temp folder, removed with everything in it at the end.
-// Its name has Japanese in it, so the UTF-8 path must reach the system intact.
-class TTempFolder {
-public:
-    TTempFolder() {
-        wchar_t Temp[MAX_PATH + 1];
-        const DWORD Length = GetTempPathW(MAX_PATH + 1, Temp);
-        EXPECT_GT(Length, 0u);
-        FPath = fs::path(std::wstring(Temp, Length)) /
-                (L"velmo-ini-設定-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                 std::to_wstring(GetTickCount64()));
-        fs::create_directories(FPath);
-    }
-    ~TTempFolder() {
-        std::error_code Ignored;
-        fs::remove_all(FPath, Ignored);
-    }
-    TTempFolder(const TTempFolder&) = delete;
-    TTempFolder& operator=(const TTempFolder&) = delete;
-
-    fs::path Path(const fs::path& Name) const { return FPath / Name; }
-    // The UTF-8 full path that TIniFile takes.
-    std::string Utf8(const fs::path& Name) const {
-        const std::u8string Text = Path(Name).u8string();
-        return std::string(Text.begin(), Text.end());
-    }
-
-private:
-    fs::path FPath;
-};
-
-using TLines = std::vector<std::string>;
-
-void WriteFile(const fs::path& Path, const std::string& Bytes) {
-    std::ofstream(Path, std::ios::binary) << Bytes;
-}
-
-// The file's lines by content, line ends and blank lines left out; the settings module's
-// own tests check every byte.
-TLines ReadLines(const fs::path& Path) {
-    std::ifstream In(Path, std::ios::binary);
-    TLines Lines;
-    for (std::string Line; std::getline(In, Line);) {
-        if (!Line.empty() && Line.back() == '\r') Line.pop_back();
-        if (!Line.empty()) Lines.push_back(Line);
-    }
-    return Lines;
-}
 
 TEST(IniFileTest, WriteReplacesTheKeyInPlaceAndKeepsEveryOtherLine) {
     TTempFolder Folder;
@@ -201,27 +153,31 @@ TEST(IniFileTest, ALongValueIsCutTo2047Characters) {
     EXPECT_EQ(TIniFile(Folder.Utf8("velmo.ini")).ReadInteger("Form", "Long", -5), -5);
 }
 
-// Every way a write can be refused: the error names the file, the file stays as it was with
-// none of the keys in it, and no new file is left beside it.
+// Every way a write can be refused: the error names the file and gives the system's reason,
+// the file stays as it was with none of the keys in it, and no new file is left beside it.
 TEST(IniFileTest, AFailedWriteThrowsWithThePathAndLeavesTheFileAsItWas) {
     const std::string Old = "; mine\r\n[Form]\r\nLeft=1\r\n";
     const struct {
         const char* What;
         std::function<void(const fs::path& Ini)> Block;
+        DWORD Reason;
     } Cases[] = {
-        {"a directory named velmo.ini", [](const fs::path& Ini) { fs::create_directory(Ini); }},
+        {"a directory named velmo.ini", [](const fs::path& Ini) { fs::create_directory(Ini); },
+         ERROR_ACCESS_DENIED},
         {"a read-only file",
          [&](const fs::path& Ini) {
              WriteFile(Ini, Old);
              SetFileAttributesW(Ini.c_str(), FILE_ATTRIBUTE_READONLY);
-         }},
+         },
+         ERROR_ACCESS_DENIED},
         {"a full disk",
          [&](const fs::path& Ini) {
              WriteFile(Ini, Old);
              SetIniWriteFault(
                  [](TIniWriteStep Step, int) { return Step != TIniWriteStep::iwWrite; });
-         }},
-        {"a folder that does not exist", [](const fs::path&) {}},
+         },
+         ERROR_DISK_FULL},
+        {"a folder that does not exist", [](const fs::path&) {}, ERROR_PATH_NOT_FOUND},
     };
     for (const auto& C : Cases) {
         TTempFolder Folder;
@@ -238,7 +194,8 @@ TEST(IniFileTest, AFailedWriteThrowsWithThePathAndLeavesTheFileAsItWas) {
             File.UpdateFile();
             ADD_FAILURE() << "no error with " << C.What;
         } catch (const EIniFileError& E) {
-            EXPECT_EQ(std::string(E.what()), Path + " に書き込めません") << C.What;
+            EXPECT_EQ(std::string(E.what()), Path + " に書き込めません\n" + SystemMessage(C.Reason))
+                << C.What;
         }
         SetIniWriteFault({});
         if (fs::is_regular_file(Ini)) {

@@ -285,6 +285,55 @@ TEST_F(VelmoFormHolidaysTest, UnreadableLinesAreToldOnce) {
     EXPECT_EQ(Notices[1].second, "4行目: 13/1=y");
 }
 
+// An editor that writes over the file in place, in pieces over a second: the folder's
+// notices come while it writes, and a read then would find new lines run into old ones
+// ("5//31=Old"), but the file is read once it has been quiet, so no half-written line is
+// told and the final lines show. A round in which the busy machine held the writer back
+// longer than the quiet time does not count; one of three must.
+TEST_F(VelmoFormHolidaysTest, AFileWrittenInPiecesIsReadWhole) {
+    FixedToday Day(2026, 5, 15);
+    std::string Old = "[Holidays]\r\n";
+    for (int Line = 0; Line < 8; ++Line)
+        Old += "12/31=Old\r\n";
+    WriteIni(Old);
+    std::vector<std::string> Notices;
+    Create([&](TVelmoForm& Made) {
+        Made.ShowNotice = [&](const std::string&, const std::string& Text) {
+            Notices.push_back(Text);
+        };
+    });
+    const std::string Final = "[Holidays]\r\n5/1=B\r\n5/20=C\r\n5/21=D\r\n5/22=E\r\n";
+    constexpr size_t Piece = 3;
+    std::chrono::steady_clock::duration Longest{};
+    int Rounds = 0;
+    do {
+        RunWhile([&] {
+            WriteIni(Old);
+            Sleep(2 * TFolderWatch::QuietTime);
+            const HANDLE File = CreateFileW(Ini.c_str(), GENERIC_WRITE,
+                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            auto Last = std::chrono::steady_clock::now();
+            Longest = {};
+            for (size_t At = 0; At < Final.size(); At += Piece) {
+                DWORD Done = 0;
+                const auto Size = static_cast<DWORD>(std::min(Piece, Final.size() - At));
+                WriteFile(File, Final.data() + At, Size, &Done, nullptr);
+                const auto Now = std::chrono::steady_clock::now();
+                Longest = std::max(Longest, Now - Last);
+                Last = Now;
+                Sleep(50);
+            }
+            SetEndOfFile(File);
+            CloseHandle(File);
+        });
+    } while (++Rounds < 3 && Longest >= std::chrono::milliseconds(TFolderWatch::QuietTime - 50));
+    EXPECT_LT(Longest, std::chrono::milliseconds(TFolderWatch::QuietTime - 50));
+    EXPECT_TRUE(Notices.empty()) << Notices.front();
+    for (const auto& [Date, Name] : {std::pair{1, "B"}, {20, "C"}, {21, "D"}, {22, "E"}})
+        EXPECT_EQ(HintOver(Date), Name);
+}
+
 // "休日の設定を開く(&E)" follows the holiday rules' item; the editor opens the file by its
 // full path and finds the section with its example in it, where there was none (the native
 // tests have the source's table of files).

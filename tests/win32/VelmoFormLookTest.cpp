@@ -296,6 +296,25 @@ TEST(SystemLookTest, OnlyTheHighContrastOnFlagCounts) {
     Patch(Real);
 }
 
+// The dark menus' numbered exports are trusted from Windows 10 1809 on only; the build is
+// Windows' own, the one its registry names too.
+TEST(DarkMenuTest, OnlyBuildsWhoseNumbersAreKnown) {
+    for (const auto& [Build, Hold] : {std::pair<DWORD, bool>{0, false},
+                                      {7601, false},
+                                      {17134, false},
+                                      {17762, false},
+                                      {17763, true},
+                                      {18362, true},
+                                      {22631, true}})
+        EXPECT_EQ(DarkMenuOrdinalsHold(Build), Hold) << Build;
+    wchar_t Named[16] = L"";
+    DWORD Size = sizeof(Named);
+    ASSERT_EQ(RegGetValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion",
+                           L"CurrentBuildNumber", RRF_RT_REG_SZ, nullptr, Named, &Size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(WindowsBuild(), static_cast<DWORD>(_wtoi(Named)));
+}
+
 // The hint is drawn in the system's info pair, read back from the screen.
 TEST(HintLookTest, HintIsDrawnInTheInfoColours) {
     TPlayedSystem System;

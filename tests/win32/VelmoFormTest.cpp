@@ -5,12 +5,14 @@
 #include "app/velmo_form.h"
 #include "tests/unit/FixedToday.h"
 #include "tests/win32/DibSurface.h"
+#include "tests/win32/IniTestFolder.h"
 #include "tests/win32/VelmoFormFixture.h"
 #include "tests/win32/WindowTestSupport.h"
 #include "ui/win32/Application.h"
 #include "ui/win32/Utf.h"
 
 #include <gtest/gtest.h>
+#include <wtsapi32.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -239,14 +241,18 @@ TEST_F(VelmoFormTest, FailedWriteReachesTheErrorDisplay) {
     SendMessageW(F.Handle(), WM_ENDSESSION, TRUE, 0);
     ASSERT_TRUE(PumpUntil([&] { return Watcher.Seen(); }));
     const std::u8string Path = Ini.u8string();
-    EXPECT_EQ(Narrow(Watcher.Text()), std::string(Path.begin(), Path.end()) + " に書き込めません");
+    EXPECT_EQ(Narrow(Watcher.Text()), std::string(Path.begin(), Path.end()) +
+                                          " に書き込めません\n" +
+                                          SystemMessage(ERROR_ACCESS_DENIED));
     EXPECT_TRUE(Watcher.HasIcon());
     EXPECT_TRUE(fs::is_empty(Ini));
     fs::remove(Ini); // so that the close at the end can write
 }
 
 // The clock moving on asks the grid for a paint, and that paint marks the new day; the
-// shown month never moves by itself.
+// shown month never moves by itself. Each of the system's messages that the date may have
+// moved with: midnight's timer, a time change, a change of the time zone (a setting change
+// whose date differs), a resume from sleep (which the timer did not count) and an unlock.
 TEST_F(VelmoFormTest, TodayMarkFollowsTheClock) {
     FixedToday Day14(2019, 7, 14);
     TVelmoForm& F = Create();
@@ -271,15 +277,31 @@ TEST_F(VelmoFormTest, TodayMarkFollowsTheClock) {
     };
     EXPECT_GT(MarkedShare(14), 0.5);
     EXPECT_EQ(MarkedShare(15), 0.0);
-    for (UINT Msg : {UINT(WM_TIMECHANGE), UINT(WM_TIMER)}) {
+    const struct {
+        const char* What;
+        UINT Msg;
+        WPARAM WParam;
+        const wchar_t* Area;
+    } Moves[] = {
+        {"time change", WM_TIMECHANGE, 0, nullptr},
+        {"midnight", WM_TIMER, 1, nullptr},
+        {"time zone", WM_SETTINGCHANGE, 0, nullptr},
+        {"regional settings", WM_SETTINGCHANGE, 0, L"intl"},
+        {"resume by itself", WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, nullptr},
+        {"resume by the user", WM_POWERBROADCAST, PBT_APMRESUMESUSPEND, nullptr},
+        {"unlock", WM_WTSSESSION_CHANGE, WTS_SESSION_UNLOCK, nullptr},
+    };
+    int Day = 14;
+    for (const auto& M : Moves) {
         UpdateWindow(Grid);
         RECT Dirty;
         EXPECT_FALSE(GetUpdateRect(Grid, &Dirty, FALSE));
-        FixedToday Day15(2019, 7, 15);
-        SendMessageW(F.Handle(), Msg, Msg == WM_TIMER ? 1 : 0, 0);
-        EXPECT_TRUE(GetUpdateRect(Grid, &Dirty, FALSE)) << Msg;
-        EXPECT_EQ(MarkedShare(14), 0.0) << Msg;
-        EXPECT_GT(MarkedShare(15), 0.5) << Msg;
+        FixedToday Next(2019, 7, Day + 1);
+        SendMessageW(F.Handle(), M.Msg, M.WParam, reinterpret_cast<LPARAM>(M.Area));
+        EXPECT_TRUE(GetUpdateRect(Grid, &Dirty, FALSE)) << M.What;
+        EXPECT_EQ(MarkedShare(Day), 0.0) << M.What;
+        EXPECT_GT(MarkedShare(Day + 1), 0.5) << M.What;
+        ++Day;
     }
     EXPECT_TRUE(F.Calendar.Year() == 2019 && F.Calendar.Month() == 7); // the month stays
 }

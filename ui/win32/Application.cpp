@@ -66,7 +66,25 @@ int TApplication::Run() {
             } catch (...) {
                 HandleException();
             }
+        } else if (Woken == WAIT_FAILED) {
+            DropFailedWaits();
         }
+    }
+}
+
+// A handle closed under the loop makes every wait fail at once: waiting on it again would
+// spin. The waits on the handles that fail by themselves end; should none fail alone, all
+// of them end, so that the loop waits for messages only.
+void TApplication::DropFailedWaits() {
+    const size_t Before = FWaitHandles.size();
+    for (size_t I = FWaitHandles.size(); I-- > 0;)
+        if (WaitForSingleObject(FWaitHandles[I], 0) == WAIT_FAILED) {
+            FWaitHandles.erase(FWaitHandles.begin() + static_cast<ptrdiff_t>(I));
+            FOnSignals.erase(FOnSignals.begin() + static_cast<ptrdiff_t>(I));
+        }
+    if (FWaitHandles.size() == Before) {
+        FWaitHandles.clear();
+        FOnSignals.clear();
     }
 }
 

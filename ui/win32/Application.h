@@ -44,7 +44,7 @@ public:
 
     // The loop also waits on these kernel objects and runs OnSignal on the window thread
     // when one is signalled; nothing is polled. The caller keeps the handle open until it
-    // removes it.
+    // removes it; a handle that can no longer be waited on is dropped.
     void AddWaitHandle(HANDLE Handle, std::function<void()> OnSignal);
     void RemoveWaitHandle(HANDLE Handle);
 
@@ -64,6 +64,7 @@ protected:
 
 private:
     void Idle();
+    void DropFailedWaits();
     void StartHintTimer(int Milliseconds) override;
     void StopHintTimer() override;
     void ShowHintText(const std::string& Text, TPoint ScreenPos) override;

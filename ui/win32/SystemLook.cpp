@@ -8,7 +8,9 @@ std::function<COLORREF(int)>& SysColorSource() {
 }
 
 // uxtheme's unnamed exports for the app's mode (from Windows 10 1809 on): the preferred mode
-// for the whole process, and the opt-in of one window. Older systems and Wine lack them.
+// for the whole process, and the opt-in of one window. Older systems and Wine lack them, or
+// have other functions under the same numbers. In 1809, 135 takes a BOOL (allow dark or
+// not); the modes passed below read the same way there.
 constexpr WORD SetPreferredAppModeOrdinal = 135;
 constexpr WORD AllowDarkModeForWindowOrdinal = 133;
 constexpr WORD FlushMenuThemesOrdinal = 136;
@@ -59,7 +61,29 @@ void SetSysColorSource(std::function<COLORREF(int Index)> Source) {
     SysColorSource() = std::move(Source);
 }
 
+DWORD WindowsBuild() {
+    using TRtlGetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
+    const auto GetVersion = reinterpret_cast<TRtlGetVersion>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion")));
+    OSVERSIONINFOW Info{};
+    Info.dwOSVersionInfoSize = sizeof(Info);
+    if (GetVersion && GetVersion(&Info) == 0) return Info.dwBuildNumber;
+    wchar_t Build[16] = L"";
+    DWORD Size = sizeof(Build);
+    return RegGetValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion",
+                        L"CurrentBuildNumber", RRF_RT_REG_SZ, nullptr, Build,
+                        &Size) == ERROR_SUCCESS
+               ? static_cast<DWORD>(_wtoi(Build))
+               : 0;
+}
+
+bool DarkMenuOrdinalsHold(DWORD Build) {
+    return Build >= 17763;
+}
+
 void PreferDarkMenus(HWND Owner, bool Dark) {
+    static const bool Known = DarkMenuOrdinalsHold(WindowsBuild());
+    if (!Known) return;
     // Loaded once and kept: the menus keep asking it how to draw.
     static const HMODULE UxTheme =
         LoadLibraryExW(L"uxtheme.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);

@@ -30,7 +30,15 @@ bool LookSettingChanged(WPARAM WParam, LPARAM LParam);
 COLORREF SysColor(int Index);
 void SetSysColorSource(std::function<COLORREF(int Index)> Source);
 
+// The system's build number as Windows itself reports it (RtlGetVersion, else the
+// registry's CurrentBuildNumber), which no compatibility shim lowers; 0 when unknown.
+DWORD WindowsBuild();
+// Whether uxtheme's numbered exports for the app's mode mean what PreferDarkMenus calls them
+// for on that build: from Windows 10 1809 (17763) on.
+bool DarkMenuOrdinalsHold(DWORD Build);
+
 // Asks the system to draw the program's popup menus dark, or as it does by default. The
-// preference is not published: it is looked up at run time and skipped where it is missing.
+// preference is not published: it is looked up at run time and skipped where it is missing
+// or the build is older than the one whose numbers are known.
 // Owner is the window that owns the menus.
 void PreferDarkMenus(HWND Owner, bool Dark);

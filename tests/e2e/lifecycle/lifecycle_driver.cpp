@@ -289,6 +289,21 @@ int CmdHold(const TArgs& Args) {
     return 0;
 }
 
+// system-message CODE: the system's own words for an error code, as it gives them to
+// every program, without the line end.
+int CmdSystemMessage(const TArgs& Args) {
+    if (Args.empty()) return 2;
+    wchar_t Text[512];
+    DWORD Length =
+        FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                       static_cast<DWORD>(_wtoi(Args[0].c_str())), 0, Text, 512, nullptr);
+    while (Length > 0 && (Text[Length - 1] == L'\n' || Text[Length - 1] == L'\r'))
+        --Length;
+    if (Length == 0) return 1;
+    Print(Utf8(std::wstring(Text, Length)));
+    return 0;
+}
+
 } // namespace
 
 int main() {
@@ -304,5 +319,6 @@ int main() {
         {L"order", CmdOrder},
         {L"cover", CmdCover},
         {L"hold", CmdHold},
+        {L"system-message", CmdSystemMessage},
     });
 }

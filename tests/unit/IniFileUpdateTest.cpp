@@ -199,7 +199,8 @@ TEST_F(IniFileUpdateTest, AFileThatCannotBeReadOrReplacedIsLeftAlone) {
 // The POSIX store, which the native tests use in place of the Windows one.
 TEST_F(IniFileUpdateTest, ThePosixStoreReplacesOnlyARegularFileAndKeepsItsMode) {
     ASSERT_EQ(mkfifo(Ini.c_str(), 0600), 0);
-    EXPECT_FALSE(ReplaceIniBytes(Utf8(Ini), "[Form]\n"));
+    std::string Why;
+    EXPECT_FALSE(ReplaceIniBytes(Utf8(Ini), "[Form]\n", Why));
     EXPECT_TRUE(fs::is_fifo(Ini));
     EXPECT_TRUE(Strays().empty());
     fs::remove(Ini);
@@ -214,7 +215,7 @@ TEST_F(IniFileUpdateTest, ThePosixStoreReplacesOnlyARegularFileAndKeepsItsMode) 
     // The bytes read replace what the buffer held.
     std::string Bytes = "old";
     Write("[Form]\nLeft=1\n");
-    ASSERT_EQ(ReadIniBytes(Utf8(Ini), Bytes), TIniRead::irRead);
+    ASSERT_EQ(ReadIniBytes(Utf8(Ini), Bytes, Why), TIniRead::irRead);
     EXPECT_EQ(Bytes, "[Form]\nLeft=1\n");
     fs::permissions(Ini, fs::perms::owner_read | fs::perms::owner_write);
     TIniFile File(Utf8(Ini));

@@ -281,7 +281,8 @@ TEST(IniTextTest, TellsTheEncodingFromTheBytes) {
         {MineLe + Repeat("\xE5\x65", 85), TIniEncoding::ieAnsi, false, "(none)"},
         {MineBe + Repeat("\x65\xE5", 84), TIniEncoding::ieUtf16BE, false, Repeat("日", 84)},
         {MineBe + Repeat("\x65\xE5", 85), TIniEncoding::ieAnsi, false, "(none)"},
-        {"\xFF\xFE" + MineLe + Bin("1\0\xFF"), TIniEncoding::ieUtf16LE, true, "1\uFFFD"},
+        // An odd last byte is no part of any line: it stays at the end and reads as nothing.
+        {"\xFF\xFE" + MineLe + Bin("1\0\xFF"), TIniEncoding::ieUtf16LE, true, "1"},
         {"\xFF\xFE" + MineLe + Bin("\x00\x08\xFF\x07\xFF\xDF\x00\xD8\xFF\xDF\x3D\xD8\x00\xDE"),
          TIniEncoding::ieUtf16LE, true, "\u0800\u07FF\uFFFD\U000103FF\U0001F600"},
         {"\xFF\xFE" + MineLe + Bin("\xA0\x00\x00\xDC\x00\xDC\xFF\xDB\xFF\xDF\x00\xD8\x00\xDC"),

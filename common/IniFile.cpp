@@ -78,7 +78,9 @@ void TIniFile::WriteIntegerUnlessSame(std::string_view Section, std::string_view
     // Decided again on the file as UpdateFile finds it, which the user may have edited.
     FWrites.push_back(
         [S = std::string(Section), K = std::string(Key), Value, Default, Meaning](TIniText& Text) {
-            if (!SameMeaning(Meaning, ::ReadInteger(Text, S, K, Default), Value))
+            // A file not there yet (or empty) gets every key, as a first close always wrote.
+            if (Text.ReadBytes().empty() ||
+                !SameMeaning(Meaning, ::ReadInteger(Text, S, K, Default), Value))
                 Text.SetValue(S, K, std::to_string(Value));
         });
     FWrites.back()(FText);

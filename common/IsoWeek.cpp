@@ -34,7 +34,8 @@ TIsoWeek IsoWeekOfRow(int Year, int Month, int Day) {
 }
 
 std::string IsoWeekText(const TIsoWeek& Week) {
-    char Text[16];
-    std::snprintf(Text, sizeof Text, "%04d-W%02d", Week.Year, Week.Week);
-    return Text;
+    // Put together by hand: the library's printf family would add about 30 KB to the exe.
+    const std::string Year = std::to_string(Week.Year);
+    return std::string(Year.size() < 4 ? 4 - Year.size() : 0, '0') + Year + "-W" +
+           (Week.Week < 10 ? "0" : "") + std::to_string(Week.Week);
 }

@@ -102,13 +102,10 @@ std::string EraYearText(const TEraYear& Era) {
 }
 
 std::string EraYearHint(const TEraYear& Era, int Year) {
-    char Text[64];
-    std::snprintf(Text, sizeof Text, "年（%d年）", Year);
-    return EraYearLabel(Era) + Text;
+    // Put together by hand: the library's printf family would add about 30 KB to the exe.
+    return EraYearLabel(Era) + "年（" + std::to_string(Year) + "年）";
 }
 
 std::string EraDateText(const TEraYear& Era, int Month, int Day) {
-    char Text[64];
-    std::snprintf(Text, sizeof Text, "年%d月%d日", Month, Day);
-    return EraYearLabel(Era) + Text;
+    return EraYearLabel(Era) + "年" + std::to_string(Month) + "月" + std::to_string(Day) + "日";
 }

@@ -39,8 +39,7 @@ const char* RokuyoOf(const TKyureki& Date) {
 }
 
 std::string RokuyoText(const TKyureki& Date) {
-    char Text[64];
-    std::snprintf(Text, sizeof Text, "%s（旧%s%d月%d日）", RokuyoOf(Date), Date.Leap ? "閏" : "",
-                  Date.Month, Date.Day);
-    return Text;
+    // Put together by hand: the library's printf family would add about 30 KB to the exe.
+    return std::string(RokuyoOf(Date)) + "（旧" + (Date.Leap ? "閏" : "") +
+           std::to_string(Date.Month) + "月" + std::to_string(Date.Day) + "日）";
 }

@@ -30,13 +30,13 @@ bool TUserHolidaySource::Read(const std::string& SettingsFile) {
 std::optional<TUserHolidayNotice> TUserHolidaySource::TakeUntoldNotice() {
     std::vector<TUnreadableLine> Untold;
     for (const TUnreadableLine& Line : FDays.Unreadable())
-        if (!FTold.contains(Line.Text)) Untold.push_back(Line);
+        if (!std::binary_search(FTold.begin(), FTold.end(), Line.Text)) Untold.push_back(Line);
     if (Untold.empty()) return std::nullopt;
     // Only the lines the notice names count as told: the rest come in the next notice.
     size_t Named = 0;
     std::string Text = UnreadableNotice(Untold, &Named);
     for (size_t I = 0; I < Named; ++I)
-        FTold.insert(Untold[I].Text);
+        FTold.insert(std::lower_bound(FTold.begin(), FTold.end(), Untold[I].Text), Untold[I].Text);
     return TUserHolidayNotice{UnreadableTitle, std::move(Text)};
 }
 

@@ -9,7 +9,6 @@
 #include "holiday/UserHolidays.h"
 
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -45,5 +44,6 @@ private:
     TUserHolidays FDays;
     std::vector<TIniEntry> FEntries; // as last read
     bool FRead = false;
-    std::set<std::string> FTold;
+    // Sorted; a handful of lines at most, and a tree would add its code to the exe.
+    std::vector<std::string> FTold;
 };

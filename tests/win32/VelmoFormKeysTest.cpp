@@ -4,6 +4,7 @@
 // kept in the settings file.
 
 #include "app/velmo_form.h"
+#include "common/IniFile.h"
 #include "tests/unit/FixedToday.h"
 #include "tests/win32/DibSurface.h"
 #include "tests/win32/VelmoFormFixture.h"
@@ -261,7 +262,11 @@ TEST_F(VelmoFormKeysTest, AMondayStartIsAnOptionKeptInTheFile) {
         EXPECT_EQ(F.Calendar.StartOfWeek(), C.Monday ? 1 : 0) << C.Stored;
         EXPECT_EQ(F.Calendar.GetCellText(0, 0), C.Monday ? "Mon" : "Sun") << C.Stored;
         F.Close();
-        EXPECT_NE(ReadIni().find(C.Monday ? "StartOfWeek=1" : "StartOfWeek=0"), std::string::npos)
+        // The file reads as the window was, whether the close wrote the key or found it so.
+        const std::u8string Path = Ini.u8string();
+        EXPECT_EQ(TIniFile(std::string(Path.begin(), Path.end()))
+                          .ReadInteger("Setting", "StartOfWeek", 0) == 1,
+                  C.Monday)
             << C.Stored << ":\n"
             << ReadIni();
         Form.reset();

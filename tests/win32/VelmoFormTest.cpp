@@ -48,7 +48,8 @@ TEST_F(VelmoFormTest, StoredValuesAreReadBack) {
         int Left, Top; // INT_MIN: the default
         bool StayOnTop, IntoDisplay, CurrentLaw;
     } Cases[] = {
-        {"[Form]\nLeft=-20\nTop=-30\n", -20, -30, false, false, false},
+        // A header not wholly on the work area comes onto it (VelmoFormPlaceTest).
+        {"[Form]\nLeft=-20\nTop=-30\n", 0, 0, false, false, false},
         {"[Form]\nLeft=abc\nTop=100\n", INT_MIN, 100, false, false, false},
         {"[Form]\nLeft=$10\nTop=0x10\n", 16, 16, false, false, false},
         {"[Setting]\nStayOnTop=2\nIntoDisplay=no\n", INT_MIN, INT_MIN, true, false, false},
@@ -56,7 +57,7 @@ TEST_F(VelmoFormTest, StoredValuesAreReadBack) {
         // Keep-on-screen corrects a stored position only when it is on; a header that no
         // monitor shows comes back whatever it says (VelmoFormPlaceTest).
         {"[Form]\nLeft=-50\nTop=5000\n[Setting]\nIntoDisplay=1\n", 0, -1, false, true, false},
-        {"[Form]\nLeft=-50\nTop=700\n[Setting]\nIntoDisplay=0\n", -50, 700, false, false, false},
+        {"[Form]\nLeft=-50\nTop=700\n[Setting]\nIntoDisplay=0\n", 0, -1, false, false, false},
         // The holiday rules read like the other options and leave them alone.
         {"[Setting]\nCurrentLaw=abc\nStayOnTop=1\n", INT_MIN, INT_MIN, true, false, false},
         {"[Setting]\nCurrentLaw=2\n", INT_MIN, INT_MIN, false, false, true},

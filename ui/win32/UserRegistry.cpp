@@ -89,6 +89,7 @@ std::string SystemErrorText(DWORD Code) {
     while (!Message.empty() && (Message.back() == L'\n' || Message.back() == L'\r' ||
                                 Message.back() == L' ' || Message.back() == L'.'))
         Message.pop_back();
-    if (Message.empty()) Message = L"error " + std::to_wstring(Code);
+    // std::to_wstring would bring the library's wide printf into the exe.
+    if (Message.empty()) return "error " + std::to_string(Code);
     return Narrow(Message);
 }

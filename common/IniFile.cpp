@@ -30,11 +30,12 @@ bool SameMeaning(TIniMeaning Meaning, int Read, int Value) {
         break;
     }
     return Read == Value;
+}
 
-    // The message of a failed write: the file, then the system's reason on a line of its own.
-    std::string CannotWrite(const std::string& FileName, const std::string& Why) {
-        return FileName + " に書き込めません" + (Why.empty() ? "" : "\n" + Why);
-    }
+// The message of a failed write: the file, then the system's reason on a line of its own.
+std::string CannotWrite(const std::string& FileName, const std::string& Why) {
+    return FileName + " に書き込めません" + (Why.empty() ? "" : "\n" + Why);
+}
 
 } // namespace
 

@@ -22,12 +22,11 @@ day=25
 wide() { sed 'y/0123456789/０１２３４５６７８９/' <<<"$1"; }
 typed="$(wide "$TODAY_M")／$(wide "$day")＝クリスマス休暇"
 
-# What the menu item leaves in a file without the section, then the pasted block and the
-# typed line, as Notepad saves them.
+# What the menu item leaves in a file without the section, with the typed line under it,
+# then the pasted block, as Notepad saves them.
 {
-  printf '[Holidays]\r\n; 12/29-1/3=年末年始休暇\r\n'
+  printf '[Holidays]\r\n; 12/29-1/3=年末年始休暇\r\n%s\r\n' "$typed"
   sed 's/$/\r/' <<<"$block"
-  printf '%s\r\n' "$typed"
 } >"$LIFE_INI"
 
 start_calendar

@@ -67,7 +67,11 @@ TVelmoForm::TVelmoForm()
     SettingsFile = DefaultSettingsFile();
     ExeFile = ExePath();
     NearestWorkArea = SystemWorkArea;
-    OpenInEditor = OpenInSystemEditor;
+    ShellOpen = ShellOpenFile;
+    TellUser = TellInBox;
+    OpenInEditor = [this](const std::string& Path) {
+        OpenInSystemEditor(Path, ShellOpen, TellUser);
+    };
     ShowNotice = [this](const std::string& Title, const std::string& Text) {
         TrayIcon.ShowBalloon(Title, Text);
     };

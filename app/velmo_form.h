@@ -26,8 +26,15 @@
 
 // The work area of the monitor nearest to a rectangle on the screen, as the system has it.
 TRect SystemWorkArea(const TRect& Screen);
+// The shell's "open" of a document, or of a program with its arguments; false where nothing
+// was started.
+using TShellOpen = std::function<bool(const std::wstring& File, const std::wstring& Arguments)>;
+// A box that tells the user something.
+using TTellUser = std::function<void(const std::wstring& Text)>;
+bool ShellOpenFile(const std::wstring& File, const std::wstring& Arguments);
+void TellInBox(const std::wstring& Text);
 // Opens the file in the program the shell has for it; see velmo_holidays.cpp.
-void OpenInSystemEditor(const std::string& Path);
+void OpenInSystemEditor(const std::string& Path, const TShellOpen& Open, const TTellUser& Tell);
 
 class TVelmoForm final : public TForm {
 public:
@@ -112,6 +119,9 @@ public:
     std::function<TRect(const TRect& Screen)> NearestWorkArea;
     // Opens a file (full path, UTF-8) in the user's editor for its kind: the shell's "open".
     std::function<void(const std::string& Path)> OpenInEditor;
+    // What OpenInEditor starts programs with and tells the user through; tests replace them.
+    TShellOpen ShellOpen;
+    TTellUser TellUser;
     // Shows a notice from the notification icon: a balloon with a title and a text.
     std::function<void(const std::string& Title, const std::string& Text)> ShowNotice;
 

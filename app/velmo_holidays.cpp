@@ -20,25 +20,29 @@ void TVelmoForm::Action_EditHolidaysExecute(TObject*) {
     if (OpenInEditor) OpenInEditor(SettingsFile);
 }
 
+bool ShellOpenFile(const std::wstring& File, const std::wstring& Arguments) {
+    const HINSTANCE Result =
+        ShellExecuteW(nullptr, L"open", File.c_str(),
+                      Arguments.empty() ? nullptr : Arguments.c_str(), nullptr, SW_SHOWNORMAL);
+    return reinterpret_cast<INT_PTR>(Result) > 32;
+}
+
+void TellInBox(const std::wstring& Text) {
+    MessageBoxW(nullptr, Text.c_str(), L"Velmo", MB_OK | MB_ICONINFORMATION);
+}
+
 // The shell's program for .ini files; where there is none, Notepad from the system folder
 // (by its full path: nothing found along a search path); where that fails too, the user is
 // told where the file is, so the menu item never does nothing.
-void OpenInSystemEditor(const std::string& Path) {
+void OpenInSystemEditor(const std::string& Path, const TShellOpen& Open, const TTellUser& Tell) {
     const std::wstring File = Widen(Path);
-    const auto Opened = [](HINSTANCE Result) { return reinterpret_cast<INT_PTR>(Result) > 32; };
-    if (Opened(ShellExecuteW(nullptr, L"open", File.c_str(), nullptr, nullptr, SW_SHOWNORMAL)))
-        return;
+    if (Open(File, L"")) return;
     wchar_t System[MAX_PATH];
     const UINT Length = GetSystemDirectoryW(System, MAX_PATH);
-    if (Length > 0 && Length < MAX_PATH) {
-        const std::wstring Notepad = std::wstring(System) + L"\\notepad.exe";
-        const std::wstring Quoted = L"\"" + File + L"\"";
-        if (Opened(ShellExecuteW(nullptr, L"open", Notepad.c_str(), Quoted.c_str(), nullptr,
-                                 SW_SHOWNORMAL)))
-            return;
-    }
-    const std::wstring Text = L"設定ファイルを開くプログラムが見つかりません。テキスト "
-                              L"エディターで次のファイルを開いてください:\n" +
-                              File;
-    MessageBoxW(nullptr, Text.c_str(), L"Velmo", MB_OK | MB_ICONINFORMATION);
+    if (Length > 0 && Length < MAX_PATH &&
+        Open(std::wstring(System) + L"\\notepad.exe", L"\"" + File + L"\""))
+        return;
+    Tell(L"設定ファイルを開くプログラムが見つかりません。テキスト "
+         L"エディターで次のファイルを開いてください:\n" +
+         File);
 }

@@ -396,4 +396,47 @@ TEST_F(VelmoFormHolidaysTest, TheMenuItemOpensTheFileWithTheSection) {
     }
 }
 
+// Where the shell has no program for .ini files the form's own opener starts Notepad from
+// the system folder by its full path; where that fails too, a box says where the file is.
+TEST_F(VelmoFormHolidaysTest, TheMenuItemFallsBackToNotepadAndThenToABox) {
+    wchar_t System[MAX_PATH];
+    const UINT Length = GetSystemDirectoryW(System, MAX_PATH);
+    ASSERT_GT(Length, 0u);
+    const std::wstring Notepad = std::wstring(System, Length) + L"\\notepad.exe";
+    const std::wstring File = Ini.wstring();
+    using TCall = std::pair<std::wstring, std::wstring>;
+    const struct {
+        const char* What;
+        int Starts; // how many calls of the shell start something: the last ones
+        std::vector<TCall> Calls;
+        bool Told;
+    } Cases[] = {
+        {"the shell's program", 1, {{File, L""}}, false},
+        {"Notepad", 1, {{File, L""}, {Notepad, L"\"" + File + L"\""}}, false},
+        {"neither", 0, {{File, L""}, {Notepad, L"\"" + File + L"\""}}, true},
+    };
+    MSG Msg;
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.What);
+        std::vector<TCall> Calls;
+        std::vector<std::wstring> Told;
+        TVelmoForm& Made = Create([&](TVelmoForm& F) {
+            F.ShellOpen = [&](const std::wstring& Program, const std::wstring& Arguments) {
+                Calls.emplace_back(Program, Arguments);
+                return static_cast<int>(Calls.size()) > static_cast<int>(C.Calls.size()) - C.Starts;
+            };
+            F.TellUser = [&](const std::wstring& Text) { Told.push_back(Text); };
+        });
+        Made.Action_EditHolidays.Execute();
+        EXPECT_EQ(Calls, C.Calls);
+        ASSERT_EQ(Told.size(), C.Told ? 1u : 0u);
+        if (C.Told) {
+            EXPECT_NE(Told.front().find(L"\n" + File), std::wstring::npos) << Narrow(Told.front());
+        }
+        Made.Close();
+        Form.reset();
+        while (PeekMessageW(&Msg, nullptr, 0, 0, PM_REMOVE)) {}
+    }
+}
+
 } // namespace

@@ -2,7 +2,7 @@
 # without a byte-order mark, CRLF): this month's 5th and a range over the 7th and 8th are red
 # and named for a screen reader, beside two unreadable lines that harm nothing; a line added
 # while the calendar runs shows within 10 s; after the X button the section is byte for byte
-# as the user left it.
+# as the user left it, around the place the drag gave the window.
 source "$(dirname "$0")/../e2e.sh"
 source "$(dirname "$0")/lifecycle.sh"
 
@@ -60,6 +60,11 @@ names=$(drv names --wait 10000 --until 追加の休み) || fail "the added line 
 [[ "$(name_of "$names" 20)" == *追加の休み ]] || fail "the name of the 20th: $(name_of "$names" 20)"
 day_ink "the added day" 20 ff0000
 
+# A moved window gives the close something to write around the section.
+read_window
+x=$WIN_X y=$WIN_Y
+drag_header 40 30
+expect_at $((x + 40)) $((y + 30)) "after the drag"
 click $(at $E2E_CLOSE_X $E2E_BUTTON_Y)
 wait_exit
 expect_eq "exit code after the X button" 0 "$E2E_EXIT"

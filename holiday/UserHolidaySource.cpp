@@ -40,15 +40,12 @@ std::optional<TUserHolidayNotice> TUserHolidaySource::TakeUntoldNotice() {
     return TUserHolidayNotice{UnreadableTitle, std::move(Text)};
 }
 
-bool TUserHolidaySource::AddSectionIfMissing(const std::string& SettingsFile) {
+void TUserHolidaySource::AddSectionIfMissing(const std::string& SettingsFile) {
     TIniFile Ini(SettingsFile);
-    if (Ini.HasSection(HolidaysSection)) return true;
+    if (Ini.HasSection(HolidaysSection)) return;
     Ini.AddSection(HolidaysSection, {"; 12/29-1/3=年末年始休暇"});
     // A file that cannot be written still opens, without the example.
     try {
         Ini.UpdateFile();
-    } catch (const EIniFileError&) {
-        return false;
-    }
-    return true;
+    } catch (const EIniFileError&) {}
 }

@@ -36,9 +36,9 @@ public:
     std::optional<TUserHolidayNotice> TakeUntoldNotice();
 
     // Adds the section with a commented example to a file without one, so that the user sees
-    // the form of a line at once; a file with the section stays as it is. False when the
-    // file could not be written: it is then as it was.
-    static bool AddSectionIfMissing(const std::string& SettingsFile);
+    // the form of a line at once; a file with the section stays as it is. A file that
+    // cannot be written stays as it was, and the caller opens it all the same.
+    static void AddSectionIfMissing(const std::string& SettingsFile);
 
 private:
     TUserHolidays FDays;

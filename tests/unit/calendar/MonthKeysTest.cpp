@@ -83,10 +83,19 @@ TEST(MonthKeysTest, EachKeyFromTheEdgesOfTheMonthAndTheYears) {
 // Without bounds the keys go as far as dates go, and stop at the years 1 and 9999.
 TEST(MonthKeysTest, WithoutBoundsTheDatesOwnYearsHold) {
     const TKeyCase Cases[] = {
-        {2035, 12, 31, vkRight, 0, "2036-1-1"},     {1970, 1, 1, vkLeft, 0, "1969-12-31"},
-        {2035, 6, 10, vkNext, ssCtrl, "2036-6-10"}, {9999, 12, 31, vkRight, 0, "9999-12-31"},
-        {9999, 12, 1, vkNext, 0, "9999-12-1"},      {1, 1, 1, vkLeft, 0, "1-1-1"},
-        {1, 6, 1, vkPrior, ssCtrl, "1-6-1"},        {1, 1, 31, vkPrior, 0, "1-1-31"},
+        {2035, 12, 31, vkRight, 0, "2036-1-1"},
+        {1970, 1, 1, vkLeft, 0, "1969-12-31"},
+        {2035, 6, 10, vkNext, ssCtrl, "2036-6-10"},
+        {9999, 12, 31, vkRight, 0, "9999-12-31"},
+        {9999, 12, 1, vkNext, 0, "9999-12-1"},
+        {1, 1, 1, vkLeft, 0, "1-1-1"},
+        {1, 6, 1, vkPrior, ssCtrl, "1-6-1"},
+        {1, 1, 31, vkPrior, 0, "1-1-31"},
+        // Into the first and the last year the dates have.
+        {9998, 12, 31, vkRight, 0, "9999-1-1"},
+        {9999, 11, 30, vkNext, 0, "9999-12-30"},
+        {1, 1, 2, vkLeft, 0, "1-1-1"},
+        {2, 3, 1, vkPrior, ssCtrl, "1-3-1"},
     };
     ExpectLandings(Cases, 0, 0);
 }

@@ -20,6 +20,7 @@
 #include "ui/win32/TrayIcon.h"
 #include "ui/win32/UserRegistry.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -144,7 +145,8 @@ private:
     void ReadUserHolidays();
     bool StartsWithWindows() const;
     void ApplyEditedSettings();
-
+    // The options as the file read at the last load or edit, in the order of their keys.
+    std::array<bool, 5> OptionsRead{};
     TTrayIcon TrayIcon;
     TDateSerial ArmedDay = 0; // the local date when the midnight timer was armed
     std::unique_ptr<TJpnHoliday> Holiday;

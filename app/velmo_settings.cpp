@@ -3,6 +3,9 @@
 #include "app/velmo_form.h"
 #include "common/IniFile.h"
 
+#include <iterator>
+#include <tuple>
+
 namespace {
 
 // Where the window goes when the file holds no place: the middle of the primary screen.
@@ -11,6 +14,26 @@ int CentredLeft(int Width) {
 }
 int CentredTop(int Height) {
     return (GetSystemMetrics(SM_CYSCREEN) - Height) / 2;
+}
+
+// The options in [Setting]: a key, whether only 1 turns it on (else any non-zero number),
+// and its action.
+struct TOptionKey {
+    const char* Key;
+    bool OnlyOne;
+    TAction TVelmoForm::*Action;
+};
+constexpr TOptionKey OptionKeys[] = {
+    {"StayOnTop", false, &TVelmoForm::Action_StayOnTop},
+    {"IntoDisplay", false, &TVelmoForm::Action_IntoDisplay},
+    {"CurrentLaw", false, &TVelmoForm::Action_CurrentLaw},
+    {"StartOfWeek", true, &TVelmoForm::Action_StartOfWeek},
+    {"JapaneseEra", true, &TVelmoForm::Action_JapaneseEra},
+};
+
+bool ReadsOn(const TIniFile& Ini, const TOptionKey& Option) {
+    const int Value = Ini.ReadInteger("Setting", Option.Key, 0);
+    return Option.OnlyOne ? Value == 1 : Value != 0;
 }
 
 } // namespace
@@ -22,11 +45,8 @@ void TVelmoForm::LoadSettings() {
         const TIniFile Ini(SettingsFile);
         SetLeft(Ini.ReadInteger("Form", "Left", CentredLeft(Width())));
         SetTop(Ini.ReadInteger("Form", "Top", CentredTop(Height())));
-        Action_StayOnTop.Checked = Ini.ReadInteger("Setting", "StayOnTop", 0) != 0;
-        Action_IntoDisplay.Checked = Ini.ReadInteger("Setting", "IntoDisplay", 0) != 0;
-        Action_CurrentLaw.Checked = Ini.ReadInteger("Setting", "CurrentLaw", 0) != 0;
-        Action_StartOfWeek.Checked = Ini.ReadInteger("Setting", "StartOfWeek", 0) == 1;
-        Action_JapaneseEra.Checked = Ini.ReadInteger("Setting", "JapaneseEra", 0) == 1;
+        for (size_t I = 0; I < std::size(OptionKeys); ++I)
+            (this->*OptionKeys[I].Action).Checked = OptionsRead[I] = ReadsOn(Ini, OptionKeys[I]);
     }
     // Inverted so that the command inverts it back and applies it to the window: top-most
     // when on, explicitly not when off.
@@ -37,19 +57,21 @@ void TVelmoForm::LoadSettings() {
 
 // [Setting] edited by hand while the calendar runs (the menu opens this very file) is
 // applied as the menu would apply it, so the close keeps what the user sees. Only a key
-// whose reading differs from the window acts. A file without the section is left alone:
-// an editor that saves by replacing the file may be caught between its two steps.
+// whose reading changed in the file since it was last read acts: a notice for any other
+// change in the folder leaves the options the user chose in the window alone. A file
+// without the section is left alone: an editor that saves by replacing the file may be
+// caught between its two steps.
 void TVelmoForm::ApplyEditedSettings() {
+    static_assert(std::size(OptionKeys) == std::tuple_size_v<decltype(OptionsRead)>);
     const TIniFile Ini(SettingsFile);
     if (!Ini.HasSection("Setting")) return;
-    const auto Follow = [&](TAction& Action, bool Wanted) {
-        if (Action.Checked != Wanted) Action.Execute();
-    };
-    Follow(Action_StayOnTop, Ini.ReadInteger("Setting", "StayOnTop", 0) != 0);
-    Follow(Action_IntoDisplay, Ini.ReadInteger("Setting", "IntoDisplay", 0) != 0);
-    Follow(Action_CurrentLaw, Ini.ReadInteger("Setting", "CurrentLaw", 0) != 0);
-    Follow(Action_StartOfWeek, Ini.ReadInteger("Setting", "StartOfWeek", 0) == 1);
-    Follow(Action_JapaneseEra, Ini.ReadInteger("Setting", "JapaneseEra", 0) == 1);
+    for (size_t I = 0; I < std::size(OptionKeys); ++I) {
+        const bool On = ReadsOn(Ini, OptionKeys[I]);
+        if (On == OptionsRead[I]) continue;
+        OptionsRead[I] = On;
+        TAction& Action = this->*OptionKeys[I].Action;
+        if (Action.Checked != On) Action.Execute();
+    }
 }
 
 // The keys go to the file together: a failed write throws and leaves the file as it was.

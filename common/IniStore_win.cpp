@@ -118,8 +118,8 @@ bool ReplaceIniBytes(const std::string& FileName, std::string_view Bytes, std::s
     if (Exists && (Attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
         return Failed(Why, ERROR_ACCESS_DENIED);
     if (!StepAllowed(TIniWriteStep::iwCreate, 0)) return Failed(Why, GetLastError());
-    // ReplaceFileW gives the new file the old one's attributes itself; Wine's does not, so
-    // the new file is made with them from the start.
+    // The new file is made with the old one's attributes (hidden, system), which the rename
+    // below then carries over.
     constexpr DWORD Kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     std::wstring Temp;
     TKernelHandle File(CreateTempFile(
@@ -133,13 +133,13 @@ bool ReplaceIniBytes(const std::string& FileName, std::string_view Bytes, std::s
         Done = false;
         Error = GetLastError();
     }
-    // ReplaceFileW keeps what the old file had: its attributes (hidden, system), its
-    // security and its creation time. A first file only needs the move.
+    // One rename over the old file: a crash at any moment leaves the old file or the new
+    // one. (ReplaceFileW would also keep the old file's security, but it is done in steps:
+    // under Wine a process killed inside it was seen to leave no velmo.ini at all.)
     if (Done) {
         Done = StepAllowed(TIniWriteStep::iwReplace, 0) &&
-               (Exists ? ReplaceFileW(Target.c_str(), Temp.c_str(), nullptr,
-                                      REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                       : MoveFileExW(Temp.c_str(), Target.c_str(), MOVEFILE_WRITE_THROUGH));
+               MoveFileExW(Temp.c_str(), Target.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
         Error = GetLastError();
     }
     if (Done) return true;

@@ -13,6 +13,25 @@ law_tick() {
                           END {if (!found) print "missing"}' <<<"$1"
 }
 
+# The popup menu opened at a screen point, and in it the submenu of what the calendar shows
+# (its letter D), where the option lives; prints the submenu's items.
+view_menu() { # view_menu X Y
+  local menu
+  menu_at "$1" "$2" >/dev/null
+  drv keys 68 || fail "could not type D into the menu"
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    menu=$(drv menu --wait 5000) && grep -q "$LAW" <<<"$menu" && break
+    sleep 0.2
+  done
+  echo "$menu"
+}
+
+# Escape closes the submenu, and a second one the menu.
+dismiss_view_menu() {
+  drv keys escape
+  dismiss_menu
+}
+
 # Rests the cursor at a screen point: a move there, and a small move inside.
 rest() { xdotool mousemove "$1" "$2" sleep 0.05 mousemove $(($1 + 1)) $(($2 + 1)); }
 
@@ -27,15 +46,15 @@ read -r face text <<<"$(drv syscolor face windowtext | xargs)"
 
 start_calendar
 pick_first_day
-expect_eq "the option with no settings file" 0 "$(law_tick "$(menu_at $(cell_point 3 3))")"
-dismiss_menu
+expect_eq "the option with no settings file" 0 "$(law_tick "$(view_menu $(cell_point 3 3))")"
+dismiss_view_menu
 goto_month "$TODAY_Y" "$TODAY_M" 2026 12
 expect_ink "with the original rules" 2026 12 23 ff0000
 
-menu_at $(cell_point 3 3) >/dev/null
+view_menu $(cell_point 3 3) >/dev/null
 choose "$LAW"
-expect_eq "the option after choosing it" 1 "$(law_tick "$(menu_at $(cell_point 3 3))")"
-dismiss_menu
+expect_eq "the option after choosing it" 1 "$(law_tick "$(view_menu $(cell_point 3 3))")"
+dismiss_view_menu
 expect_ink "under today's law" 2026 12 23 "$text"
 expect_month 2026 12 "after choosing the option:"
 
@@ -51,11 +70,11 @@ wait_exit
 expect_eq "exit code" 0 "$E2E_EXIT"
 expect_ini "the file after the option was chosen" \
   "[Form]" "Left=404" "Top=276" "[Setting]" "StayOnTop=0" "IntoDisplay=0" "CurrentLaw=1" \
-  "StartOfWeek=0"
+  "StartOfWeek=0" "JapaneseEra=0"
 
 start_calendar
 pick_first_day
-expect_eq "the option after a restart" 1 "$(law_tick "$(menu_at $(cell_point 3 3))")"
-dismiss_menu
+expect_eq "the option after a restart" 1 "$(law_tick "$(view_menu $(cell_point 3 3))")"
+dismiss_view_menu
 goto_month "$TODAY_Y" "$TODAY_M" 2026 12
 expect_ink "under today's law after a restart" 2026 12 23 "$text"

@@ -33,8 +33,7 @@ cmp -s "$E2E_DIR/before" "$LIFE_INI" || fail "a called-off session end changed t
 
 life end-session >/dev/null || fail "the calendar did not take WM_ENDSESSION"
 expect_ini "the file after the session ended" \
-  "; kept by hand" "[Form]" "Left=200" "Top=150" "[Setting]" "StayOnTop=1" "IntoDisplay=0" \
-  "CurrentLaw=0" "StartOfWeek=0"
+  "; kept by hand" "[Form]" "Left=200" "Top=150" "[Setting]" "StayOnTop=1" "IntoDisplay=0"
 kill_calendar
 
 # The next run starts where the session left it; a kill after changes keeps none of them.

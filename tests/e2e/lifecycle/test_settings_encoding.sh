@@ -25,8 +25,9 @@ menu_at $(cell_point 3 3) >/dev/null
 choose "終了(&X)"
 wait_exit
 expect_eq "exit code with a UTF-16 file" 0 "$E2E_EXIT"
-printf '; my notes\r\n[Form]\r\nLeft=170\r\nTop=180\r\n\r\n[Mine]\r\nNote=kept 日本語\r\n%s' \
-  $'[Setting]\r\nStayOnTop=0\r\nIntoDisplay=0\r\nCurrentLaw=0\r\nStartOfWeek=0\r\n' | utf16 "$E2E_DIR/expected"
+# Only the place reads otherwise than the window: the options' section stays away.
+printf '; my notes\r\n[Form]\r\nLeft=170\r\nTop=180\r\n\r\n[Mine]\r\nNote=kept 日本語\r\n' |
+  utf16 "$E2E_DIR/expected"
 expect_file "the UTF-16 file after close" "$E2E_DIR/expected"
 
 # UTF-8 without a mark, Japanese, LF line ends, the keys spelt and spaced the user's way.
@@ -41,26 +42,27 @@ menu_at $(cell_point 3 3) >/dev/null
 choose "終了(&X)"
 wait_exit
 expect_eq "exit code with a UTF-8 file" 0 "$E2E_EXIT"
-printf '; 私のメモ\n[Mine]\nNote=kept 日本語\n[form]\nleft = 170\ntop = 180\n%s' \
-  $'[Setting]\nStayOnTop=1\nIntoDisplay=0\nCurrentLaw=0\nStartOfWeek=0\n' >"$E2E_DIR/expected"
+printf '; 私のメモ\n[Mine]\nNote=kept 日本語\n[form]\nleft = 170\ntop = 180\n[Setting]\nStayOnTop=1\n' \
+  >"$E2E_DIR/expected"
 expect_file "the UTF-8 file after close" "$E2E_DIR/expected"
 
 # A kill -9 at points through the close's write of a file of some 8 MB: each time the file
-# is the old one or the new one, never a part of either. The close adds the missing
-# [Setting] section, so the two differ. The write goes to velmo.ini.new first: the kills
+# is the old one or the new one, never a part of either. The window is moved by 10 pixels
+# before each close, so the two differ. The write goes to velmo.ini.new first: the kills
 # come when that file has appeared, and after that.
 {
   printf '[Form]\r\nLeft=100\r\nTop=120\r\n[Mine]\r\n'
   for ((i = 0; i < 80000; i++)); do printf 'Line%06d=%0100d\r\n' "$i" 0; done
 } >"$E2E_DIR/old"
-cp "$E2E_DIR/old" "$E2E_DIR/new"
-printf '[Setting]\r\nStayOnTop=0\r\nIntoDisplay=0\r\nCurrentLaw=0\r\nStartOfWeek=0\r\n' >>"$E2E_DIR/new"
+sed '2s/^Left=100/Left=110/' "$E2E_DIR/old" >"$E2E_DIR/new"
 olds=0 news=0 writing=0
 for delay in 0 0 0.005 0.01 0.02 0.03 0.05 0.08 0.12 0.2; do
   cp "$E2E_DIR/old" "$LIFE_INI"
   rm -f "$LIFE_INI.new"
   start_calendar
   expect_eq "place from the large file" "100 120" "$WIN_X $WIN_Y"
+  drag_header 10 0
+  expect_at 110 120 "after a drag by the header"
   click $((WIN_X + E2E_CLOSE_X)) $((WIN_Y + E2E_BUTTON_Y))
   for ((i = 0; i < 20000; i++)); do
     [ -e "$LIFE_INI.new" ] && break
@@ -89,6 +91,8 @@ echo "10 kills during the close, $writing of them while velmo.ini.new was there:
 # The next close writes the file whole again, and no new file is left beside it.
 cp "$E2E_DIR/old" "$LIFE_INI"
 start_calendar
+drag_header 10 0
+expect_at 110 120 "after a drag by the header"
 click $((WIN_X + E2E_CLOSE_X)) $((WIN_Y + E2E_BUTTON_Y))
 wait_exit
 expect_eq "exit code after the kills" 0 "$E2E_EXIT"

@@ -1,7 +1,8 @@
 # The settings file across runs. With no file the window opens at the centre with both
-# options off, and "終了(&X)" writes both sections with all five keys. A window dragged away
+# options off, and "終了(&X)" writes both sections with every key. A window dragged away
 # with both options turned on opens there again, topmost, with both ticks set. A user's own
-# sections, keys and comments stay where they are, and the calendar's keys change in place.
+# sections, keys and comments stay where they are, and the calendar's keys change in place;
+# a key that is missing and would read as the window is left out.
 source "$(dirname "$0")/../e2e.sh"
 source "$(dirname "$0")/lifecycle.sh"
 
@@ -15,7 +16,7 @@ wait_exit
 expect_eq "exit code after the first run" 0 "$E2E_EXIT"
 expect_ini "the file after the first run" \
   "[Form]" "Left=404" "Top=276" "[Setting]" "StayOnTop=0" "IntoDisplay=0" "CurrentLaw=0" \
-  "StartOfWeek=0"
+  "StartOfWeek=0" "JapaneseEra=0"
 
 # Moves and options are kept at close, not when they happen.
 start_calendar
@@ -29,14 +30,14 @@ read_window --until topmost --wait 5000
 expect_eq "place with both options on" "104 76" "$WIN_X $WIN_Y"
 expect_ini "the file while the calendar runs" \
   "[Form]" "Left=404" "Top=276" "[Setting]" "StayOnTop=0" "IntoDisplay=0" "CurrentLaw=0" \
-  "StartOfWeek=0"
+  "StartOfWeek=0" "JapaneseEra=0"
 menu_at $(cell_point 3 3) >/dev/null
 choose "終了(&X)"
 wait_exit
 expect_eq "exit code after a move" 0 "$E2E_EXIT"
 expect_ini "the file after a move with both options on" \
   "[Form]" "Left=104" "Top=76" "[Setting]" "StayOnTop=1" "IntoDisplay=1" "CurrentLaw=0" \
-  "StartOfWeek=0"
+  "StartOfWeek=0" "JapaneseEra=0"
 
 start_calendar
 expect_eq "place after a restart" "104 76" "$WIN_X $WIN_Y"
@@ -61,6 +62,4 @@ wait_exit
 expect_eq "exit code with the user's file" 0 "$E2E_EXIT"
 expect_ini "the user's file after the calendar wrote it" \
   "; Velmo, kept by hand" "[Holidays]" "Extra=2026-05-06" "; the firm's own days" \
-  "[Form]" "Top=126" "Note=mine" "Left=204" "[Setting]" "Colour=blue" "StayOnTop=0" \
-  "IntoDisplay=0" "CurrentLaw=0" \
-  "StartOfWeek=0"
+  "[Form]" "Top=126" "Note=mine" "Left=204" "[Setting]" "Colour=blue" "StayOnTop=0"

@@ -8,17 +8,18 @@ source "$(dirname "$0")/../e2e.sh"
 source "$(dirname "$0")/lifecycle.sh"
 
 # Each row: Left, Top, StayOnTop, IntoDisplay as stored | the window's X Y TOPMOST | the
-# ticks of the two options | Left, Top, StayOnTop, IntoDisplay as written back.
+# ticks of the two options | Left, Top, StayOnTop, IntoDisplay as the file holds them after
+# the close, which writes a key only where the file reads otherwise than the window.
 # Wine's window manager pulls a window that stands partly off the screen fully onto it,
 # so the places beyond the screen here lie wholly beyond it. No window may cover the tray
 # in the top left corner.
 cases=(
-  "abc 100 1 0      | 404 100 1     | 1 0 | 404 100 1 0"
-  "\$10 400 2 no    | 16 400 1      | 1 0 | 16 400 1 0"
-  "0x10 300 - 0     | 16 300 0      | 0 0 | 16 300 0 0"
+  "abc 100 1 0      | 404 100 1     | 1 0 | abc 100 1 0"
+  "\$10 400 2 no    | 16 400 1      | 1 0 | \$10 400 2 no"
+  "0x10 300 - 0     | 16 300 0      | 0 0 | 0x10 300 - 0"
   "-300 500 0 0     | 0 500 0       | 0 0 | 0 500 0 0"
   "3000 2000 0 0    | 809 553 0     | 0 0 | 809 553 0 0"
-  "2000 900 0 2     | 809 553 0     | 0 1 | 809 553 0 1"
+  "2000 900 0 2     | 809 553 0     | 0 1 | 809 553 0 2"
   "-300 600 0 1     | 0 553 0       | 0 1 | 0 553 0 1"
 )
 for row in "${cases[@]}"; do
@@ -33,7 +34,7 @@ for row in "${cases[@]}"; do
   wait_exit
   expect_eq "exit code after '$stored'" 0 "$E2E_EXIT"
   read -r left top stay into <<<"$written"
+  [ "$stay" == - ] && stay=
   expect_ini "the file written after '$stored'" \
-    "[Form]" "Left=$left" "Top=$top" "[Setting]" "StayOnTop=$stay" "IntoDisplay=$into" \
-    "CurrentLaw=0" "StartOfWeek=0"
+    "[Form]" "Left=$left" "Top=$top" "[Setting]" "StayOnTop=$stay" "IntoDisplay=$into"
 done

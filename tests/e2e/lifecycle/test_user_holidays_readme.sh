@@ -29,8 +29,16 @@ typed="$(wide "$TODAY_M")／$(wide "$day")＝クリスマス休暇"
   sed 's/$/\r/' <<<"$block"
 } >"$LIFE_INI"
 
+# The days' names as a screen reader hears them, once the month holds TEXT; asked again once
+# when the driver printed nothing, as read_window does.
+read_names() { # read_names TEXT
+  local out
+  out=$(drv names --wait 10000 --until "$1") && { echo "$out"; return 0; }
+  drv names --wait 10000 --until "$1"
+}
+
 start_calendar
-names=$(drv names --wait 10000 --until クリスマス休暇) || fail "the line '$typed' did not show: $names"
+names=$(read_names クリスマス休暇) || fail "the line '$typed' did not show: $names"
 [[ "$(sed -n "${day}p" <<<"$names")" == *" クリスマス休暇" ]] ||
   fail "the name of the ${day}th: $(sed -n "${day}p" <<<"$names")"
 expect_ink "the typed day" "$TODAY_Y" "$TODAY_M" "$day" ff0000
@@ -38,7 +46,7 @@ expect_ink "the typed day" "$TODAY_Y" "$TODAY_M" "$day" ff0000
 # The example's days of the next January and May, whatever this month is.
 Y=$((TODAY_Y + 1))
 goto_month "$TODAY_Y" "$TODAY_M" "$Y" 1
-names=$(drv names --wait 10000 --until 年末年始休暇) || fail "no 年末年始休暇 in January: $names"
+names=$(read_names 年末年始休暇) || fail "no 年末年始休暇 in January: $names"
 want=$(date -d "$Y-01-01" +%w)
 weekdays=(日曜日 月曜日 火曜日 水曜日 木曜日 金曜日 土曜日)
 expect_eq "New Year's Day as the README joins it" "${Y}年1月1日 ${weekdays[$want]} $joined" \
@@ -50,7 +58,7 @@ expect_eq "New Year's Day as the README joins it" "${Y}年1月1日 ${weekdays[$w
 expect_ink "the 3rd of January" "$Y" 1 3 ff0000
 
 goto_month "$Y" 1 "$Y" 5
-names=$(drv names --wait 10000 --until 創立記念日) || fail "no 創立記念日 in May: $names"
+names=$(read_names 創立記念日) || fail "no 創立記念日 in May: $names"
 [[ "$(sed -n 1p <<<"$names")" == *" 創立記念日" ]] || fail "the 1st of May: $(sed -n 1p <<<"$names")"
 expect_ink "the 1st of May" "$Y" 5 1 ff0000
 

@@ -51,7 +51,9 @@ TEST(StartupEntryTest, PathsCompareWithoutCaseInEveryScript) {
         const char* Exe;
         bool Same;
     } Cases[] = {
-        {"C:\\Ärger\\Ω\\Д\\Ѐ\\ＶＥＬＭＯ\\v.exe", "c:\\ärger\\ω\\д\\ѐ\\ｖｅｌｍｏ\\V.EXE", true},
+        {"C:\\Ärger\\Ω\\Д\\Ѐ\\ＶＥＬＭＯＺ\\v.exe", "c:\\ärger\\ω\\д\\ѐ\\ｖｅｌｍｏｚ\\V.EXE",
+         true},
+        {"C:\\［\\v.exe", "C:\\｛\\v.exe", false}, // brackets, not letters
         {"C:\\カレンダー\\velmo.exe", "c:\\カレンダー\\VELMO.exe", true},
         {"C:\\×\\v.exe", "C:\\÷\\v.exe", false}, // × is no letter: it does not become ÷
         {"C:\\ア\\v.exe", "C:\\あ\\v.exe", false},

@@ -139,3 +139,19 @@ void TVelmoForm::Action_JapaneseEraExecute(TObject*) {
     UpdateHeader();
     Application.CancelHint();
 }
+
+// The 六曜 and the week numbers change the window's size: it grows from its top left corner
+// and is kept on the screen as a move would be.
+void TVelmoForm::Action_RokuyoExecute(TObject*) {
+    Action_Rokuyo.Checked = !Action_Rokuyo.Checked;
+    LayOutForOptions();
+    if (Action_IntoDisplay.Checked) KeepOnScreen();
+    Application.CancelHint();
+}
+
+void TVelmoForm::Action_WeekNumbersExecute(TObject*) {
+    Action_WeekNumbers.Checked = !Action_WeekNumbers.Checked;
+    LayOutForOptions();
+    if (Action_IntoDisplay.Checked) KeepOnScreen();
+    Application.CancelHint();
+}

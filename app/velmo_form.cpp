@@ -3,6 +3,7 @@
 #include "calendar/CalendarLook.h"
 #include "calendar/CellDescription.h"
 #include "holiday/DaysOff.h"
+#include "holiday/Kyureki.h"
 
 #include "ui/win32/Application.h"
 #include "ui/win32/SystemEras.h"
@@ -60,7 +61,10 @@ TVelmoForm::TVelmoForm()
     OnCreate = [this](TObject* S) { FormCreate(S); };
     OnShow = [this](TObject* S) { FormShow(S); };
     OnClose = [this](TObject* S) { FormClose(S); };
-    OnDpiChanged = [this](TObject*) { FollowDpi(); };
+    OnDpiChanged = [this](TObject*) {
+        FollowDpi();
+        FitYearLabel();
+    };
     OnMessage = [this](UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
         return FormMessage(Msg, W, L, Result);
     };
@@ -176,6 +180,10 @@ void TVelmoForm::BuildActions() {
          "", &TVelmoForm::Action_StartWithWindowsExecute, nullptr},
         {&Action_JapaneseEra, "Action_JapaneseEra", "Option", "和暦で表示(&J)", "",
          &TVelmoForm::Action_JapaneseEraExecute, nullptr},
+        {&Action_Rokuyo, "Action_Rokuyo", "Option", "六曜を表示(&K)", "",
+         &TVelmoForm::Action_RokuyoExecute, nullptr},
+        {&Action_WeekNumbers, "Action_WeekNumbers", "Option", "週番号を表示(&S)", "",
+         &TVelmoForm::Action_WeekNumbersExecute, nullptr},
     };
     for (const auto& A : Actions) {
         A.Action->Name = A.Name;
@@ -214,6 +222,8 @@ void TVelmoForm::BuildMenu() {
              {"PM_CurrentLaw", &Action_CurrentLaw},
              {"PM_StartOfWeek", &Action_StartOfWeek},
              {"PM_JapaneseEra", &Action_JapaneseEra},
+             {"PM_Rokuyo", &Action_Rokuyo},
+             {"PM_WeekNumbers", &Action_WeekNumbers},
          }},
         {"PM_EditHolidays", &Action_EditHolidays},
         {"PM_StartWithWindows", &Action_StartWithWindows},
@@ -240,21 +250,72 @@ void TVelmoForm::SetUpCalendar() {
     Calendar.OnKeyDown = [this](TObject* S, TKey& Key, TShiftState Shift) {
         CalendarKeyDown(S, Key, Shift);
     };
-    // A screen reader hears each day with its holiday and the user's own day off.
-    CalendarWindow.OnCellName = [this](int ACol, int ARow) {
-        return DescribeCell(Calendar, ACol, ARow, [this](int Day) {
-            return Holiday ? DayOffName(*Holiday, UserHolidays.Days(), Day) : "";
-        });
+    // A screen reader hears each day with its holiday and the user's own day off, and what
+    // the options add; each row's week number as the row's header.
+    CalendarWindow.OnCellName = [this](int ACol, int ARow) -> std::string {
+        if (ACol < 0) return Action_WeekNumbers.Checked ? DescribeWeek(Calendar, ARow) : "";
+        return DescribeCell(Calendar, ACol, ARow, [this](int Day) { return DayText(Day, " "); });
     };
+}
+
+namespace {
+
+// What the options add to the window at 96 dpi: the week numbers' column, and the line of
+// small type that each row of days gets for its 六曜.
+constexpr int WeekColumnWidth = 16;
+constexpr int RokuyoLine = 8;
+
+} // namespace
+
+// The week numbers widen the window by their column, and the header's buttons move with
+// the grid's columns; the 六曜 lengthen it by their line in each of the six rows. With both
+// off the window is laid out as it always was.
+void TVelmoForm::LayOutForOptions() {
+    const int W = Action_WeekNumbers.Checked ? WeekColumnWidth : 0;
+    const int H = Action_Rokuyo.Checked ? 6 * RokuyoLine : 0;
+    SetClientSize(215 + W, 215 + H);
+    Panel_Form.SetDesignedBounds(0, 0, 215 + W, 215 + H);
+    Panel_Top.SetDesignedBounds(2, 2, 211 + W, 30);
+    Bevel1.SetDesignedBounds(2, 32, 211 + W, 4);
+    Button_Prev.SetDesignedBounds(58 + W, 6, 20, 20);
+    Label_Date.SetDesignedBounds(81 + W, 7, 45, 18);
+    Button_Next.SetDesignedBounds(130 + W, 6, 20, 20);
+    Button_Minimize.SetDesignedBounds(166 + W, 6, 20, 20);
+    Button_Close.SetDesignedBounds(187 + W, 6, 20, 20);
+    CalendarWindow.SetDesignedBounds(2, 36, 211 + W, 177 + H);
+    Calendar.OnDayNote = nullptr;
+    if (Action_Rokuyo.Checked)
+        Calendar.OnDayNote = [](int Y, int M, int D) -> std::string {
+            const auto Old = KyurekiOf(Y, M, D);
+            return Old ? RokuyoOf(*Old) : "";
+        };
+    FollowDpi();
+    FitYearLabel();
 }
 
 // Sizes that the grid holds in pixels follow the monitor's DPI; the rest scales in the form.
 void TVelmoForm::FollowDpi() {
     Calendar.SetDefaultColWidth(Scale(30));
-    Calendar.SetDefaultRowHeight(Scale(25));
+    const bool Rokuyo = Action_Rokuyo.Checked;
+    Calendar.SetDefaultRowHeight(Scale(Rokuyo ? 25 + RokuyoLine : 25));
+    Calendar.SetFixedRowHeight(Rokuyo ? Scale(25) : -1);
+    Calendar.SetRowHeaderWidth(Action_WeekNumbers.Checked ? Scale(WeekColumnWidth) : 0);
     TFont Scaled = Font;
     Scaled.Height = Scale(Font.Height);
     Calendar.SetFont(Scaled);
+}
+
+// The year label may take the room up to the month button, in smaller type where an era
+// year needs it ("令和10").
+void TVelmoForm::FitYearLabel() {
+    TFont YearFont = Label_Year.Font;
+    YearFont.Height = -15;
+    Label_Year.SetFont(YearFont);
+    while (YearFont.Height < -8 &&
+           Label_Year.BoundsRect().Right > Button_Prev.BoundsRect().Left) {
+        ++YearFont.Height;
+        Label_Year.SetFont(YearFont);
+    }
 }
 
 void TVelmoForm::UpdateHeader() {
@@ -263,6 +324,7 @@ void TVelmoForm::UpdateHeader() {
     const auto Era = Action_JapaneseEra.Checked ? EraOf(Eras, Calendar.Year(), Calendar.Month(), 1)
                                                 : std::nullopt;
     Label_Year.SetCaption(Era ? EraYearLabel(*Era) : Year);
+    FitYearLabel();
     Label_Year.Hint = Era ? EraYearHint(*Era, Calendar.Year()) : "";
     Label_Year.ShowHint = Era.has_value();
     const int M = Calendar.Month();

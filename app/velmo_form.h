@@ -73,6 +73,8 @@ public:
     TAction Action_CopyDate;
     TAction Action_StartWithWindows;
     TAction Action_JapaneseEra;
+    TAction Action_Rokuyo;
+    TAction Action_WeekNumbers;
 
     void Action_AboutExecute(TObject* Sender);
     void Action_CloseExecute(TObject* Sender);
@@ -102,6 +104,8 @@ public:
     void Action_CopyDateExecute(TObject* Sender);
     void Action_StartWithWindowsExecute(TObject* Sender);
     void Action_JapaneseEraExecute(TObject* Sender);
+    void Action_RokuyoExecute(TObject* Sender);
+    void Action_WeekNumbersExecute(TObject* Sender);
     void WMTrayIcon(LPARAM LParam);
 
     // The icon's callback message.
@@ -130,9 +134,15 @@ private:
     void BuildActions();
     void BuildMenu();
     void SetUpCalendar();
+    void LayOutForOptions();
     void FollowDpi();
     void UpdateHeader();
+    void FitYearLabel();
     void AppShowHint(std::string& HintStr, bool& CanShow, THintInfo& HintInfo);
+    // What the calendar says of a day of the shown month besides its date, in its hint and
+    // to a screen reader: the era date, the day off's name and the 六曜 with the old date,
+    // as the options ask, joined by Separator.
+    std::string DayText(int Day, const char* Separator) const;
     void KeepOnScreen();
     void BringOntoWorkArea();
     THolidayRules ChosenHolidayRules() const;
@@ -146,7 +156,7 @@ private:
     bool StartsWithWindows() const;
     void ApplyEditedSettings();
     // The options as the file read at the last load or edit, in the order of their keys.
-    std::array<bool, 5> OptionsRead{};
+    std::array<bool, 7> OptionsRead{};
     TTrayIcon TrayIcon;
     TDateSerial ArmedDay = 0; // the local date when the midnight timer was armed
     std::unique_ptr<TJpnHoliday> Holiday;

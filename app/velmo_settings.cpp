@@ -29,6 +29,8 @@ constexpr TOptionKey OptionKeys[] = {
     {"CurrentLaw", false, &TVelmoForm::Action_CurrentLaw},
     {"StartOfWeek", true, &TVelmoForm::Action_StartOfWeek},
     {"JapaneseEra", true, &TVelmoForm::Action_JapaneseEra},
+    {"Rokuyo", true, &TVelmoForm::Action_Rokuyo},
+    {"WeekNumbers", true, &TVelmoForm::Action_WeekNumbers},
 };
 
 bool ReadsOn(const TIniFile& Ini, const TOptionKey& Option) {
@@ -43,10 +45,12 @@ bool ReadsOn(const TIniFile& Ini, const TOptionKey& Option) {
 void TVelmoForm::LoadSettings() {
     {
         const TIniFile Ini(SettingsFile);
-        SetLeft(Ini.ReadInteger("Form", "Left", CentredLeft(Width())));
-        SetTop(Ini.ReadInteger("Form", "Top", CentredTop(Height())));
         for (size_t I = 0; I < std::size(OptionKeys); ++I)
             (this->*OptionKeys[I].Action).Checked = OptionsRead[I] = ReadsOn(Ini, OptionKeys[I]);
+        // The options' size first: the default place centres the window as it will be.
+        LayOutForOptions();
+        SetLeft(Ini.ReadInteger("Form", "Left", CentredLeft(Width())));
+        SetTop(Ini.ReadInteger("Form", "Top", CentredTop(Height())));
     }
     // Inverted so that the command inverts it back and applies it to the window: top-most
     // when on, explicitly not when off.
@@ -89,5 +93,7 @@ void TVelmoForm::SaveSettings() {
     Flag("CurrentLaw", Action_CurrentLaw, TIniMeaning::imNonZero);
     Flag("StartOfWeek", Action_StartOfWeek, TIniMeaning::imOne);
     Flag("JapaneseEra", Action_JapaneseEra, TIniMeaning::imOne);
+    Flag("Rokuyo", Action_Rokuyo, TIniMeaning::imOne);
+    Flag("WeekNumbers", Action_WeekNumbers, TIniMeaning::imOne);
     Ini.UpdateFile();
 }

@@ -29,3 +29,24 @@ std::string DescribeCell(const TGridCalendar& Calendar, int ACol, int ARow,
     if (Year == TodayYear && Month == TodayMonth && Day == TodayDay) Name += " 今日";
     return Name;
 }
+
+std::string DescribeWeek(const TGridCalendar& Calendar, int ARow) {
+    TIsoWeek Week;
+    TDateSerial Monday;
+    if (!Calendar.GetRowWeek(ARow, Week, Monday)) return {};
+    return "第" + std::to_string(Week.Week) + "週";
+}
+
+std::string WeekSpanText(const TGridCalendar& Calendar, int ARow) {
+    TIsoWeek Week;
+    TDateSerial Monday;
+    if (!Calendar.GetRowWeek(ARow, Week, Monday)) return {};
+    uint16_t Y1, M1, D1, Y2, M2, D2;
+    SplitDate(Monday, Y1, M1, D1);
+    SplitDate(Monday + 6, Y2, M2, D2);
+    const auto MonthDay = [](int M, int D) {
+        return std::to_string(M) + "月" + std::to_string(D) + "日";
+    };
+    return std::to_string(Y1) + "年" + MonthDay(M1, D1) + "～" +
+           (Y2 != Y1 ? std::to_string(Y2) + "年" : "") + MonthDay(M2, D2);
+}

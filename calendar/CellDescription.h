@@ -14,3 +14,11 @@ using THolidayNameFunction = std::function<std::string(int Day)>;
 // name; "" for a cell without a day.
 std::string DescribeCell(const TGridCalendar& Calendar, int ACol, int ARow,
                          const THolidayNameFunction& HolidayName);
+
+// "第51週" for a row of days with a week number (see TGridCalendar::GetRowWeek); "" for
+// any other row.
+std::string DescribeWeek(const TGridCalendar& Calendar, int ARow);
+
+// The first and last day of the ISO week a row shows: "2026年12月14日～12月20日",
+// "2026年12月28日～2027年1月3日" across the year's end; "" where the row has none.
+std::string WeekSpanText(const TGridCalendar& Calendar, int ARow);

@@ -24,6 +24,7 @@
 // Values outside an enumeration, and a StartOfWeek past 6, are refused by their writers.
 
 #include "common/Date.h"
+#include "common/IsoWeek.h"
 #include "ui/Grid.h"
 
 #include <functional>
@@ -40,6 +41,8 @@ enum TDayMarking : uint8_t { dmColor, dmColorAndShape };
 
 using TDrawCellEvent = std::function<void(TObject* Sender, int ACol, int ARow, const TRect& Rect,
                                           TGridDrawState State)>;
+// A short text shown under a day's number in smaller type ("" for none): the 六曜, say.
+using TDayNoteEvent = std::function<std::string(int AYear, int AMonth, int ADay)>;
 // IsHoliday is false on entry; the owner sets it for a holiday.
 using TCheckHolidayEvent = std::function<void(bool& IsHoliday, int AYear, int AMonth, int ADay)>;
 
@@ -126,10 +129,18 @@ public:
     void CellFromPoint(int X, int Y, int& ACol, int& ARow) const { MouseToCell(X, Y, ACol, ARow); }
     static int DaysInMonth(int AYear, int AMonth);
     int DaysInShownMonth() const;
+    // The ISO week a row of days shows (that of the Monday among its seven days) and that
+    // Monday; false for the day names and for a row without a day of the shown month.
+    bool GetRowWeek(int ARow, TIsoWeek& Week, TDateSerial& Monday) const;
+    // The type of the day notes and the week numbers: the font's, five sixths as high.
+    TFont SmallFont() const;
 
     TNotifyEvent OnChange;
     TDrawCellEvent OnDrawCell;
     TCheckHolidayEvent OnCheckHoliday;
+    // While set, every day keeps the bottom line of its cell, as high as the small type, for
+    // its note, and its number is placed in what is left above.
+    TDayNoteEvent OnDayNote;
 
 protected:
     virtual void Change();
@@ -138,6 +149,9 @@ protected:
     void GestureCancelled() override;
     void Resize(int ClientW, int ClientH) override;
     void PaintCell(int ACol, int ARow, const TRect& Rect, TGridDrawState State) override;
+    // A row's week number in the small type, in the day names' colours; in the header strip
+    // that the owner sizes (RowHeaderWidth).
+    void PaintRowHeader(int ARow, const TRect& Rect) override;
 
     TDateSerial ShownDate = 0;
     int FirstCellDay = 0; // the day that cell (0, 1) stands for: -5..1

@@ -159,6 +159,19 @@ int TGridCalendar::DaysInShownMonth() const {
     return DaysInMonth(D.Year, D.Month);
 }
 
+bool TGridCalendar::GetRowWeek(int ARow, TIsoWeek& Week, TDateSerial& Monday) const {
+    if (ARow < 1 || ARow >= RowCount()) return false;
+    const int First = FirstCellDay + 7 * (ARow - 1); // the row's first day in the month
+    if (First + 6 < 1 || First > DaysInShownMonth()) return false;
+    const TDateSerial RowFirst = ShownDate - Day() + First;
+    // From Sunday (1) on, the days to the Monday among the row's seven.
+    Monday = RowFirst + (9 - WeekdayOf(RowFirst)) % 7;
+    const TYmd D = Split(Monday);
+    if (D.Year == 0) return false;
+    Week = IsoWeekOf(D.Year, D.Month, D.Day);
+    return true;
+}
+
 void TGridCalendar::Change() {
     if (OnChange) OnChange(this);
 }

@@ -3,7 +3,9 @@
 
 #include "calendar/GridCalendar.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 
 namespace {
 
@@ -91,10 +93,48 @@ void TGridCalendar::PaintCell(int ACol, int ARow, const TRect& Rect, TGridDrawSt
 
     Cell.Brush.Style = bsClear;
     // A cell under 5 pixels leaves no room inside its 2-pixel margin: no text at all.
-    const TRect TextBox = Box.Inflated(-2, -2);
+    TRect TextBox = Box.Inflated(-2, -2);
+    if (OnDayNote && !Fixed) {
+        // The note's line at the bottom, in plain small type of the number's colour.
+        TRect NoteBox = TextBox;
+        TextBox.Bottom = NoteBox.Top =
+            std::max(TextBox.Top, TextBox.Bottom - std::abs(SmallFont().Height));
+        const std::string Note = Day > 0 ? OnDayNote(Year(), Month(), Day) : std::string();
+        if (!Note.empty() && !NoteBox.IsEmpty()) {
+            const TFont NumberFont = Cell.Font;
+            Cell.Font = SmallFont();
+            Cell.Font.Color = TextColor;
+            Cell.DrawText(Note, NoteBox, HorizontalFormat[FCellAlign] | tfBottom | tfSingleLine);
+            Cell.Font = NumberFont;
+        }
+    }
     if (!TextBox.IsEmpty()) Cell.DrawText(Text, TextBox, Format);
     Target.CopyRect(Rect, Cell, Box);
     Bitmap.reset();
 
     if (OnDrawCell) OnDrawCell(this, ACol, ARow, Rect, State);
+}
+
+TFont TGridCalendar::SmallFont() const {
+    TFont Small = Font();
+    Small.Height = Small.Height * 5 / 6;
+    Small.Bold = Small.Underline = false;
+    return Small;
+}
+
+void TGridCalendar::PaintRowHeader(int ARow, const TRect& Rect) {
+    TCanvas& Target = *Canvas();
+    std::unique_ptr<TBitmap> Bitmap = Target.CreateBitmap(Rect.Width(), Rect.Height());
+    TCanvas& Header = Bitmap->Canvas();
+    const TRect Box{0, 0, Rect.Width(), Rect.Height()};
+    Header.Brush = {FixedColor(), bsSolid};
+    Header.FillRect(Box);
+    TIsoWeek Week;
+    TDateSerial Monday;
+    if (GetRowWeek(ARow, Week, Monday)) {
+        Header.Font = SmallFont();
+        Header.Brush.Style = bsClear;
+        Header.DrawText(std::to_string(Week.Week), Box, tfCenter | tfVCenter | tfSingleLine);
+    }
+    Target.CopyRect(Rect, Header, Box);
 }

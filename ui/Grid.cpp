@@ -46,6 +46,16 @@ void TCustomGrid::SetDefaultRowHeight(int Value) {
     Invalidate();
 }
 
+void TCustomGrid::SetFixedRowHeight(int Value) {
+    FFixedRowHeight = Value < 0 ? -1 : std::min(Value, MaxGridSize);
+    Invalidate();
+}
+
+void TCustomGrid::SetRowHeaderWidth(int Value) {
+    FRowHeaderWidth = std::clamp(Value, 0, MaxGridSize);
+    Invalidate();
+}
+
 void TCustomGrid::SetGridLineWidth(int Value) {
     Value = std::min(Value, MaxGridSize);
     if (Value < 0 || Value == FGridLineWidth) return;
@@ -118,24 +128,48 @@ int TCustomGrid::RowGap() const {
     return FOptions & (goFixedHorzLine | goHorzLine) ? FGridLineWidth : 0;
 }
 
+int TCustomGrid::RowTop(int ARow) const {
+    const int Fixed = std::min(ARow, FFixedRows);
+    return Fixed * (FixedHeight() + RowGap()) + (ARow - Fixed) * (FDefaultRowHeight + RowGap());
+}
+
+int TCustomGrid::RowAtY(int Y) const {
+    const int FixedPitch = FixedHeight() + RowGap(), Pitch = FDefaultRowHeight + RowGap();
+    const int FixedBottom = FFixedRows * FixedPitch;
+    if (Y < FixedBottom) return FixedPitch > 0 ? Y / FixedPitch : -1;
+    return Pitch > 0 ? FFixedRows + (Y - FixedBottom) / Pitch : -1;
+}
+
 TRect TCustomGrid::CellRect(int ACol, int ARow) const {
     if (ACol < 0 || ACol >= FColCount || ARow < 0 || ARow >= FRowCount) return {};
-    const int Left = ACol * (FDefaultColWidth + ColGap());
-    const int Top = ARow * (FDefaultRowHeight + RowGap());
-    return {Left, Top, Left + FDefaultColWidth, Top + FDefaultRowHeight};
+    const int Left = FRowHeaderWidth + ACol * (FDefaultColWidth + ColGap());
+    const int Top = RowTop(ARow);
+    return {Left, Top, Left + FDefaultColWidth, Top + (ARow < FFixedRows ? FixedHeight() : FDefaultRowHeight)};
 }
 
 // The line after a cell counts as part of the cell, so every pixel of the grid has a cell.
 void TCustomGrid::MouseToCell(int X, int Y, int& ACol, int& ARow) const {
     const int ColPitch = FDefaultColWidth + ColGap();
-    const int RowPitch = FDefaultRowHeight + RowGap();
     ACol = ARow = -1;
-    if (X < 0 || Y < 0 || ColPitch <= 0 || RowPitch <= 0) return;
-    if (X >= ClientWidth() || Y >= ClientHeight()) return;
-    const int C = X / ColPitch, R = Y / RowPitch;
-    if (C >= FColCount || R >= FRowCount) return;
+    X -= FRowHeaderWidth;
+    if (X < 0 || Y < 0 || ColPitch <= 0) return;
+    if (X + FRowHeaderWidth >= ClientWidth() || Y >= ClientHeight()) return;
+    const int C = X / ColPitch, R = RowAtY(Y);
+    if (C >= FColCount || R < 0 || R >= FRowCount) return;
     ACol = C;
     ARow = R;
+}
+
+TRect TCustomGrid::RowHeaderRect(int ARow) const {
+    if (FRowHeaderWidth == 0 || ARow < 0 || ARow >= FRowCount) return {};
+    const TRect Cell = CellRect(0, ARow);
+    return {0, Cell.Top, FRowHeaderWidth, Cell.Bottom};
+}
+
+int TCustomGrid::RowHeaderAt(int X, int Y) const {
+    if (X < 0 || X >= FRowHeaderWidth || Y < 0 || Y >= ClientHeight()) return -1;
+    const int R = RowAtY(Y);
+    return R < FRowCount ? R : -1;
 }
 
 void TCustomGrid::Invalidate() {

@@ -68,6 +68,13 @@ public:
     void SetDefaultColWidth(int Value);
     int DefaultRowHeight() const { return FDefaultRowHeight; }
     void SetDefaultRowHeight(int Value);
+    // The fixed rows may have a height of their own; -1 (the default, and what a negative
+    // write stores) gives them DefaultRowHeight.
+    int FixedRowHeight() const { return FFixedRowHeight; }
+    void SetFixedRowHeight(int Value);
+    // A strip at the left of the columns with one header for each row; 0 (the default): none.
+    int RowHeaderWidth() const { return FRowHeaderWidth; }
+    void SetRowHeaderWidth(int Value);
     int GridLineWidth() const { return FGridLineWidth; }
     void SetGridLineWidth(int Value);
     TScrollStyle ScrollBars() const { return FScrollBars; }
@@ -105,6 +112,10 @@ public:
     TRect CellRect(int ACol, int ARow) const;
     // The cell under a client point, (-1, -1) when there is none.
     void MouseToCell(int X, int Y, int& ACol, int& ARow) const;
+    // A row's header in client coordinates; empty without a header strip or such a row.
+    TRect RowHeaderRect(int ARow) const;
+    // The row whose header is under a client point; -1 when no header is there.
+    int RowHeaderAt(int X, int Y) const;
     void Invalidate();
 
     // The user's moves, decoded by the window.
@@ -146,6 +157,8 @@ protected:
     // Paints one cell into Rect (client coordinates) on Canvas(). With the base's own
     // decoration off, every pixel of the cell comes from here.
     virtual void PaintCell(int ACol, int ARow, const TRect& Rect, TGridDrawState State);
+    // Paints a row's header into Rect; the base fills it with the fixed colour.
+    virtual void PaintRowHeader(int ARow, const TRect& Rect);
 
     virtual bool CanSelectCell(int ACol, int ARow);
     virtual void NotifyClick();
@@ -162,6 +175,12 @@ private:
     int BorderWidth() const;
     int ColGap() const;
     int RowGap() const;
+    int FixedHeight() const { return FFixedRowHeight < 0 ? FDefaultRowHeight : FFixedRowHeight; }
+    // The top of a row; RowTop(FRowCount) is the bottom of the last.
+    int RowTop(int ARow) const;
+    // The row at a height below the top of the grid, which may be past the last; -1 where
+    // no row has height.
+    int RowAtY(int Y) const;
     void InvalidateCell(int ACol, int ARow);
     bool TrySelect(int ACol, int ARow);
     void UserMoveTo(int ACol, int ARow);
@@ -179,6 +198,8 @@ private:
     int FFixedRows = 1;
     int FDefaultColWidth = 64;
     int FDefaultRowHeight = 24;
+    int FFixedRowHeight = -1;
+    int FRowHeaderWidth = 0;
     int FGridLineWidth = 1;
     TScrollStyle FScrollBars = ssBoth;
     TGridOptions FOptions =

@@ -66,10 +66,9 @@ void TCustomGrid::KeyUp(TKey& Key, TShiftState Shift) {
 
 // A page is the rows that fit wholly below the fixed rows, less one, and at least one.
 int TCustomGrid::PageRows() const {
-    const int Pitch = FDefaultRowHeight + RowGap();
     int Fit = 0;
-    for (int Y = FFixedRows * Pitch, Row = FFixedRows; Row < FRowCount; ++Row, Y += Pitch)
-        if (Y + FDefaultRowHeight <= ClientHeight()) ++Fit;
+    for (int Row = FFixedRows; Row < FRowCount; ++Row)
+        if (RowTop(Row) + FDefaultRowHeight <= ClientHeight()) ++Fit;
     return std::max(Fit - 1, 1);
 }
 

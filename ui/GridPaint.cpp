@@ -17,9 +17,11 @@ void TCustomGrid::Paint(TCanvas& Canvas, const TRect& Clip) {
     PaintRegion(FFixedCols, FColCount, 0, FFixedRows, gdFixed, Clip);
     PaintRegion(0, FFixedCols, FFixedRows, FRowCount, gdFixed, Clip);
     PaintRegion(FFixedCols, FColCount, FFixedRows, FRowCount, 0, Clip);
+    for (int R = 0; R < FRowCount && FRowHeaderWidth > 0; ++R)
+        if (const TRect Rect = RowHeaderRect(R); Rect.Intersects(Clip)) PaintRowHeader(R, Rect);
     // What no cell covers: right of the last column, and below the last row.
-    const int GridW = FColCount * (FDefaultColWidth + ColGap());
-    const int GridH = FRowCount * (FDefaultRowHeight + RowGap());
+    const int GridW = FRowHeaderWidth + FColCount * (FDefaultColWidth + ColGap());
+    const int GridH = RowTop(FRowCount);
     FillIfVisible({GridW, 0, ClientWidth(), ClientHeight()}, FColor, Clip);
     FillIfVisible({0, GridH, std::min(GridW, ClientWidth()), ClientHeight()}, FColor, Clip);
 }
@@ -55,9 +57,9 @@ void TCustomGrid::PaintLines(const TRect& Clip) {
     const TColor BodyLine = !(FOptions & (goVertLine | goHorzLine))     ? FColor
                             : FCanvas->ResolveColor(FColor) == clSilver ? clGray
                                                                         : clSilver;
-    const int GridW = FColCount * (FDefaultColWidth + VGap);
-    const int FixedH = FFixedRows * (FDefaultRowHeight + HGap);
-    const int GridH = FRowCount * (FDefaultRowHeight + HGap);
+    const int GridW = FRowHeaderWidth + FColCount * (FDefaultColWidth + VGap);
+    const int FixedH = RowTop(FFixedRows);
+    const int GridH = RowTop(FRowCount);
     for (int C = 0; C < FColCount && VGap > 0; ++C) {
         const int X = CellRect(C, 0).Right;
         FillIfVisible({X, 0, X + VGap, FixedH}, FixedLine, Clip);
@@ -76,3 +78,8 @@ void TCustomGrid::FillIfVisible(const TRect& Rect, TColor Color, const TRect& Cl
 }
 
 void TCustomGrid::PaintCell(int, int, const TRect&, TGridDrawState) {}
+
+void TCustomGrid::PaintRowHeader(int, const TRect& Rect) {
+    FCanvas->Brush = {FFixedColor, bsSolid};
+    FCanvas->FillRect(Rect);
+}

@@ -333,17 +333,27 @@ int CmdCurrentDay(const TArgs& Args) {
     return Held ? 0 : 1;
 }
 
-// names [--wait MS] [--until TEXT]: what a screen reader reads for each day of the month
-// shown, one a line, from the calendar's table in its process; waits until a name holds TEXT.
+// names [--wait MS] [--until TEXT] [--header 1]: what a screen reader reads for each day of
+// the month shown (and each row's header, where the rows have one), one a line, from the
+// calendar's table in its process; waits until a name holds TEXT. With --header, the
+// window's own children instead: the header's labels and buttons, one a line.
 int CmdNames(const TArgs& Args) {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const TAccessibleClient Client;
     const std::string Until = Utf8(Option(Args, L"--until"));
+    const bool Header = !Option(Args, L"--header").empty();
     std::string Names;
     const bool Held = WaitFor(WaitOption(Args), [&] {
         Names.clear();
         const HWND W = Velmo();
         TReference<IAccessible> Root(W ? Client.Window(W) : nullptr);
+        if (Header && Root) {
+            LONG Count = 0;
+            if (Root->get_accChildCount(&Count) != S_OK) return false;
+            for (long Id = 1; Id < Count; ++Id) // all but the grid, the last
+                Names += Client.Name(Root.Get(), Id) + "\n";
+            return Until.empty() || Names.find(Until) != std::string::npos;
+        }
         IDispatch* Dispatch = nullptr;
         if (!Root || Root->get_accChild(TAccessibleClient::Child(7), &Dispatch) != S_OK ||
             !Dispatch)

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 class TVelmoFormFixture : public ::testing::Test {
@@ -33,6 +34,17 @@ protected:
         static const std::vector<TMenuItem> None;
         const auto View = MenuItem(F, "PM_View");
         return View == F.MainPopup.Items.end() ? None : View->Items;
+    }
+    // The folder's changes reach the window through the application's loop: an editor
+    // thread writes the file while it runs, and ends it.
+    static void RunWhile(const std::function<void()>& Editor) {
+        const DWORD UiThread = GetCurrentThreadId();
+        std::thread Thread([&] {
+            Editor();
+            PostThreadMessageW(UiThread, WM_QUIT, 0, 0);
+        });
+        Application.Run();
+        Thread.join();
     }
     TVelmoFormFixture() {
         Application.SetTitle("Velmo");

@@ -33,7 +33,8 @@ TEST_F(VelmoFormMenuTest, TheItemsInTheirPlacesEachWithALetterOfItsOwn) {
         Names(F.MainPopup.Items),
         "PM_GoToday PM_CopyDate N8 PM_NextMonth PM_PrevMonth PM_NextYear PM_PrevYear N1 "
         "PM_Show PM_Hide N20 PM_StayOnTop PM_IntoDisplay "
-        "PM_View[PM_CurrentLaw PM_StartOfWeek PM_JapaneseEra ] PM_EditHolidays PM_StartWithWindows "
+        "PM_View[PM_CurrentLaw PM_StartOfWeek PM_JapaneseEra PM_Rokuyo PM_WeekNumbers ] "
+        "PM_EditHolidays PM_StartWithWindows "
         "PM_SetDate N3 PM_About N2 PM_Exit ");
     EXPECT_EQ(MenuItem(F, "PM_View")->Caption, "表示(&D)");
 

@@ -14,18 +14,6 @@ namespace {
 
 class VelmoFormSettingEditTest : public TVelmoFormFixture {};
 
-// The folder's changes reach the window through the application's loop: an editor thread
-// writes the file while it runs, and ends it.
-void RunWhile(const std::function<void()>& Editor) {
-    const DWORD UiThread = GetCurrentThreadId();
-    std::thread Thread([&] {
-        Editor();
-        PostThreadMessageW(UiThread, WM_QUIT, 0, 0);
-    });
-    Application.Run();
-    Thread.join();
-}
-
 TEST_F(VelmoFormSettingEditTest, AnEditWhileRunningIsAppliedAndKept) {
     WriteIni("[Form]\r\nLeft=100\r\nTop=100\r\n[Setting]\r\nStayOnTop=0\r\nCurrentLaw=0\r\n");
     TVelmoForm& F = Create();

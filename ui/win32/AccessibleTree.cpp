@@ -86,13 +86,15 @@ std::vector<TControl*> TAccessibleTree::Controls() const {
     return Found;
 }
 
-// The cells that have a name, row by row: the day names, then the days.
+// The cells that have a name, row by row: the day names, then the days, each row after its
+// header (column -1) where the grid has a header strip.
 std::vector<TAccessibleTree::TCell> TAccessibleTree::Cells() const {
     std::vector<TCell> Found;
     const TGridWindow* G = Grid();
     if (!G || !G->OnCellName) return Found;
+    const int FirstCol = G->Grid()->RowHeaderWidth() > 0 ? -1 : 0;
     for (int Row = 0; Row < G->Grid()->RowCount(); ++Row)
-        for (int Col = 0; Col < G->Grid()->ColCount(); ++Col)
+        for (int Col = FirstCol; Col < G->Grid()->ColCount(); ++Col)
             if (!G->OnCellName(Col, Row).empty()) Found.push_back({Col, Row});
     return Found;
 }
@@ -124,7 +126,10 @@ TElement TAccessibleTree::Element(TAccessibleKind Kind, long Id) const {
     const std::vector<TCell> All = Cells();
     if (Id < 1 || Id > static_cast<long>(All.size())) return {};
     const TCell& C = All[Id - 1];
-    return {C.Row < G->Grid()->FixedRows() ? ekHeader : ekCell, G, C.Col, C.Row};
+    return {C.Col < 0                         ? ekRowHeader
+            : C.Row < G->Grid()->FixedRows() ? ekHeader
+                                             : ekCell,
+            G, C.Col, C.Row};
 }
 
 long TAccessibleTree::CurrentCell() const {
@@ -158,6 +163,7 @@ std::string TAccessibleTree::Name(const TElement& E) const {
     case ekTable:
         return Own;
     case ekHeader:
+    case ekRowHeader:
     case ekCell: {
         const auto* G = static_cast<const TGridWindow*>(E.Control);
         return G->OnCellName ? G->OnCellName(E.Col, E.Row) : std::string();
@@ -179,6 +185,8 @@ long TAccessibleTree::Role(const TElement& E) const {
         return ROLE_SYSTEM_TABLE;
     case ekHeader:
         return ROLE_SYSTEM_COLUMNHEADER;
+    case ekRowHeader:
+        return ROLE_SYSTEM_ROWHEADER;
     case ekCell:
         return ROLE_SYSTEM_CELL;
     default:
@@ -196,6 +204,7 @@ long TAccessibleTree::State(const TElement& E) const {
         return State | STATE_SYSTEM_FOCUSABLE;
     case ekLabel:
     case ekHeader:
+    case ekRowHeader:
         return State | STATE_SYSTEM_READONLY;
     case ekButton:
         return State |
@@ -231,6 +240,11 @@ bool TAccessibleTree::Location(const TElement& E, RECT& Screen) const {
     case ekCell: {
         const auto* G = static_cast<const TGridWindow*>(E.Control);
         Screen = ScreenRect(G->Handle(), G->Grid()->CellRect(E.Col, E.Row));
+        return true;
+    }
+    case ekRowHeader: {
+        const auto* G = static_cast<const TGridWindow*>(E.Control);
+        Screen = ScreenRect(G->Handle(), G->Grid()->RowHeaderRect(E.Row));
         return true;
     }
     default:
@@ -292,8 +306,8 @@ long TAccessibleTree::HitTest(TAccessibleKind Kind, POINT Screen) const {
             if (All[I]->BoundsRect().Contains({P.x, P.y})) return static_cast<long>(I) + 1;
         return CHILDID_SELF;
     }
-    int Col, Row;
-    Grid()->Grid()->MouseToCell(P.x, P.y, Col, Row);
+    int Col = -1, Row = Grid()->Grid()->RowHeaderAt(P.x, P.y);
+    if (Row < 0) Grid()->Grid()->MouseToCell(P.x, P.y, Col, Row);
     const long Id = IdOfCell(Col, Row);
     return Id == NoChild ? CHILDID_SELF : Id;
 }

@@ -45,10 +45,24 @@ void TControl::Layout(UINT Dpi) {
 
 void TControl::Relayout() {
     TForm* F = Form();
-    if (!F || !F->Handle()) return;
+    if (!F) return;
     Invalidate();
     Layout(F->Dpi());
     Invalidate();
+}
+
+void TControl::SetDesignedBounds(int Left, int Top, int Width, int Height) {
+    const TRect Designed{Left, Top, Left + Width, Top + Height};
+    if (Designed == FDesigned) return;
+    FDesigned = Designed;
+    Relayout();
+}
+
+void TControl::SetFont(const TFont& Value) {
+    if (Value == Font) return;
+    Font = Value;
+    Invalidate();
+    Relayout();
 }
 
 void TControl::Invalidate() {

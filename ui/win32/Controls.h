@@ -28,6 +28,10 @@ public:
     const TRect& BoundsRect() const { return FBounds; }
     // Places the control and its children for the form's DPI.
     void Layout(UINT Dpi);
+    // Moves and sizes the control at 96 dpi, as the constructor does, and lays it out again.
+    void SetDesignedBounds(int Left, int Top, int Width, int Height);
+    // A new font (its height at 96 dpi); a control sized by its text is laid out again.
+    void SetFont(const TFont& Value);
     void Invalidate();
     // What assistive technology calls the control when its text alone would not say it
     // ("2026年" for a label showing "2026"); empty: its own text.
@@ -61,7 +65,7 @@ protected:
     // The width in pixels at Dpi of a control whose size follows its text; -1 for one whose
     // width is its designed width.
     virtual int TextWidth(UINT) { return -1; }
-    // Lays the control out again where the form already has its window.
+    // Lays the control out again at the form's DPI.
     void Relayout();
     HFONT ScaledFont(UINT Dpi);
     // Tells a listening screen reader that the control's name changed.

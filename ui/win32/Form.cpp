@@ -147,6 +147,25 @@ void TForm::SetTopMost(bool Value) {
                      SWP_NOMOVE | SWP_NOSIZE);
 }
 
+// A minimised window changes the size it is restored to.
+void TForm::SetClientSize(int Width, int Height) {
+    SetDesignedBounds(0, 0, Width, Height);
+    if (!Handle()) return;
+    if (IsIconic(Handle())) {
+        WINDOWPLACEMENT Placement{};
+        Placement.length = sizeof(Placement);
+        GetWindowPlacement(Handle(), &Placement);
+        RECT& Normal = Placement.rcNormalPosition;
+        Normal.right = Normal.left + BoundsRect().Width();
+        Normal.bottom = Normal.top + BoundsRect().Height();
+        Placement.showCmd = SW_SHOWMINNOACTIVE;
+        SetWindowPlacement(Handle(), &Placement);
+        return;
+    }
+    SetWindowPos(Handle(), nullptr, 0, 0, BoundsRect().Width(), BoundsRect().Height(),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void TForm::InvalidateArea(const TRect& Rect) {
     if (!Handle()) return;
     const RECT R{Rect.Left, Rect.Top, Rect.Right, Rect.Bottom};

@@ -44,6 +44,8 @@ public:
     void SetPosition(int X, int Y);
     // Above every window that is not top-most, or not.
     void SetTopMost(bool Value);
+    // A new client size at 96 dpi: the window takes it at its DPI, keeping its top left.
+    void SetClientSize(int Width, int Height);
 
     UINT Dpi() const { return FDpi; }
     int Scale(int Value) const { return MulDiv(Value, static_cast<int>(FDpi), 96); }

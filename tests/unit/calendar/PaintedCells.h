@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 struct TPaintedCell {
     TRect Rect; // where the bitmap was copied, in client coordinates
@@ -19,6 +20,7 @@ struct TPaintedCell {
     TTextFormat Format = 0;
     TBrushStyle TextBrush = bsSolid;
     TRect TextRect;
+    std::vector<TCanvasCall> Texts; // every DrawText, in order; the last is Text
     bool Framed = false;
     TColor FrameColor = 0;
     bool Edged = false;
@@ -74,14 +76,16 @@ inline TPaint ReadPaint(const TGridCalendar& Cal, const TCanvasLog& Log) {
             Cell.Format = Call.Format;
             Cell.TextBrush = Call.Brush.Style;
             Cell.TextRect = Call.Rect;
+            Cell.Texts.push_back(Call);
             break;
         default:
             break;
         }
     }
+    // A row's header is filed under column -1.
     for (auto& [Id, Cell] : ByBitmap) {
-        int C, R;
-        Cal.CellFromPoint(Cell.Rect.Left, Cell.Rect.Top, C, R);
+        int C = -1, R = Cal.RowHeaderAt(Cell.Rect.Left, Cell.Rect.Top);
+        if (R < 0) Cal.CellFromPoint(Cell.Rect.Left, Cell.Rect.Top, C, R);
         Paint.Cells[{C, R}] = Cell;
     }
     return Paint;

@@ -4,6 +4,9 @@
 
 #include "tests/win32/accessible/AccessibleFixture.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 TEST_F(AccessibleTest, TheFormShowsItsLabelsButtonsAndGrid) {
@@ -168,6 +171,55 @@ TEST_F(AccessibleTest, TheGridIsATableOfTheMonthsDays) {
     EXPECT_EQ(HitAt(Root.Get(), Form->Handle(), 2 + 3 * 30 + 15, 36 + 4 * 25 + 12), "table");
     EXPECT_EQ(HitAt(Root.Get(), Form->Handle(), 140, 16), "4");
     EXPECT_EQ(HitAt(Root.Get(), Form->Handle(), 160, 20), "0"); // the header's background
+}
+
+// With the week numbers on, each row of days starts with its week number as the row's
+// header: read, placed on the strip, reached from the row's first day and by a point.
+TEST_F(AccessibleTest, WeekNumbersAreTheRowsHeaders) {
+    FixedToday Today(2026, 12, 15);
+    {
+        std::ofstream(std::filesystem::path(Settings), std::ios::binary) << "[Setting]\r\nWeekNumbers=1\r\n";
+    }
+    Create();
+    TReference<IAccessible> Root(Client.Window(Form->Handle()));
+    ASSERT_TRUE(Root);
+    TReference<IAccessible> Table(TableOf(Root.Get()));
+    ASSERT_TRUE(Table);
+    LONG Count = 0;
+    Table->get_accChildCount(&Count);
+    EXPECT_EQ(Count, 7 + 5 + 31) << "the day names, five week numbers and the days";
+    const struct {
+        long Id, Role;
+        const char* Name;
+        int Row;
+    } Headers[] = {
+        {8, ROLE_SYSTEM_ROWHEADER, "第49週", 1},
+        {14, ROLE_SYSTEM_ROWHEADER, "第50週", 2},   // after the five days of row 1
+        {38, ROLE_SYSTEM_ROWHEADER, "第53週", 5},
+        {9, ROLE_SYSTEM_CELL, "2026年12月1日 火曜日", 1},
+    };
+    for (const auto& H : Headers) {
+        EXPECT_EQ(Client.Role(Table.Get(), H.Id), H.Role) << H.Name;
+        EXPECT_EQ(Client.Name(Table.Get(), H.Id), H.Name) << H.Id;
+    }
+    EXPECT_EQ(Client.State(Table.Get(), 8), ReadOnly);
+    EXPECT_TRUE(SameRect(OnScreen(Grid, 0, 25, 16, 25), Client.Location(Table.Get(), 8)));
+    EXPECT_TRUE(SameRect(OnScreen(Grid, 16 + 2 * 30, 25, 30, 25), Client.Location(Table.Get(), 9)));
+    const struct {
+        long From, Direction, To;
+    } Moves[] = {
+        {15, NAVDIR_LEFT, 14}, {14, NAVDIR_RIGHT, 15}, {8, NAVDIR_LEFT, -1}, {14, NAVDIR_UP, 8},
+    };
+    for (const auto& M : Moves) {
+        VARIANT End{};
+        Table->accNavigate(M.Direction, Client.Child(M.From), &End);
+        EXPECT_EQ(End.vt == VT_I4 ? End.lVal : -1, M.To) << M.From << " " << M.Direction;
+    }
+    POINT P{8, 2 * 25 + 12};
+    ClientToScreen(Grid, &P);
+    VARIANT Hit{};
+    EXPECT_EQ(Table->accHitTest(P.x, P.y, &Hit), S_OK);
+    EXPECT_EQ(Hit.vt == VT_I4 ? Hit.lVal : -1, 14);
 }
 
 TEST_F(AccessibleTest, ButtonsPressAsAClickDoes) {

@@ -308,8 +308,11 @@ void TVelmoForm::FollowDpi() {
 // The year label may take the room up to the month button, in smaller type where an era
 // year needs it ("令和10").
 void TVelmoForm::FitYearLabel() {
-    TFont YearFont = Label_Year.Font;
-    YearFont.Height = -15;
+    // An era's name is written in the window's Japanese face: the western year's face
+    // has no kanji.
+    const bool Western = static_cast<unsigned char>(Label_Year.Caption()[0]) < 0x80;
+    TFont YearFont = Western ? MakeFont("Arial", -15, true, ANSI_CHARSET_)
+                             : MakeFont(FormFont().Name.c_str(), -15, true, FormFont().Charset);
     Label_Year.SetFont(YearFont);
     while (YearFont.Height < -8 &&
            Label_Year.BoundsRect().Right > Button_Prev.BoundsRect().Left) {

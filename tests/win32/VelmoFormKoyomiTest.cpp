@@ -286,6 +286,7 @@ TEST_F(VelmoFormKoyomiTest, TheEraYearFitsBeforeTheMonthButton) {
     FixedToday Later(2028, 3, 1);
     TVelmoForm& F = CreateShown("[Setting]\r\nJapaneseEra=1\r\n");
     ASSERT_EQ(F.Label_Year.Caption(), "令和10");
+    EXPECT_EQ(F.Label_Year.Font.Name, FormFont().Name) << "a face with the era's kanji";
     for (const UINT Dpi : {96u, 120u, 144u, 192u}) {
         SetDpi(Dpi);
         EXPECT_LE(F.Label_Year.BoundsRect().Right, F.Button_Prev.BoundsRect().Left) << Dpi;
@@ -295,6 +296,7 @@ TEST_F(VelmoFormKoyomiTest, TheEraYearFitsBeforeTheMonthButton) {
     F.Action_JapaneseEra.Execute();
     EXPECT_EQ(F.Label_Year.Caption(), "2028");
     EXPECT_EQ(F.Label_Year.Font.Height, -15);
+    EXPECT_EQ(F.Label_Year.Font.Name, "Arial");
     SetDpi(96);
 }
 

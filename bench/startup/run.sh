@@ -4,7 +4,7 @@
 # and how long a second copy takes to give way to the first. It prints figures and never
 # fails on them.
 #
-#   bench/startup/run.sh            (RUNS=7 by default)
+#   bench/startup/run.sh            (RUNS=7 by default; VELMO_SETTINGS: see start_once)
 #
 # It reads the built exes (tools/test builds them; override with VELMO_EXE, BARE_EXE,
 # VELMO32_EXE, BARE32_EXE) and uses its own Xvfb display, openbox, Wine prefix
@@ -69,7 +69,10 @@ done
 # The prefix, its font names, a warm wineserver, and Wine's services kept running by an
 # idle cmd.exe, as a Windows session's services always are. Without it the services end
 # with the last program, and the next start pays their start-up (0.5-3 s here).
-if [ ! -f "$WINEPREFIX/system.reg" ]; then "$WINE" wineboot -i </dev/null >/dev/null 2>&1; fi
+if [ ! -f "$WINEPREFIX/user.reg" ]; then
+  "$WINE" wineboot -i </dev/null >/dev/null 2>&1
+  wineserver -w # the registry files are written when the new prefix's server ends
+fi
 if [ ! -f "$WINEPREFIX/.velmo-fonts" ]; then
   for pair in 'ＭＳ Ｐゴシック=IPAPGothic' 'ＭＳ ゴシック=IPAGothic' 'MS PGothic=IPAPGothic' \
               'MS Gothic=IPAGothic' 'MS UI Gothic=IPAPGothic'; do
@@ -99,14 +102,22 @@ day=$((10#$day))
 k=$(((weekday1 + 1) % 7)) # the calendar counts Sunday as 1; its week starts on Sunday
 first=$((k == 0 ? -5 : 2 - k))
 col=$(((day - first) % 7)) row=$(((day - first) / 7 + 1))
-today_point="$((2 + col * 30 + 3)),$((36 + row * 25 + 3))" # the grid sits at (2, 36)
-header_point="153,10"                                       # between the > and _ buttons
-origin="$(((1024 - 215) / 2)),$(((768 - 215) / 2))"
+# The week numbers' column widens Velmo by 16 and moves the grid's columns and the header's
+# buttons with it; the 六曜 make each row of days 8 taller.
+weeks=0 notes=0
+grep -q 'WeekNumbers=1' <<<"${VELMO_SETTINGS:-}" && weeks=16
+grep -q 'Rokuyo=1' <<<"${VELMO_SETTINGS:-}" && notes=8
+# The grid sits at (2, 36); the day names' row is 25 high.
+today_point="$((2 + weeks + col * 30 + 3)),$((36 + 25 + (row - 1) * (25 + notes) + 3))"
+bare_today="$((2 + col * 30 + 3)),$((36 + row * 25 + 3))"
+header_point="$((153 + weeks)),10" bare_header="153,10" # between the > and _ buttons
+declare -A ORIGIN=([velmo]="$(((1024 - 215 - weeks) / 2)),$(((768 - 215 - 6 * notes) / 2))"
+                   [bare]="$(((1024 - 215) / 2)),$(((768 - 215) / 2))")
 
 declare -A TITLE=([velmo]=Velmo [bare]=Bare)
 declare -A EXE=([velmo]=$VELMO_EXE [bare]=$BARE_EXE)
 declare -A POINTS=([velmo]="--point $header_point,$face --point $today_point,$gray"
-                   [bare]="--point $header_point,$face --point $today_point,$face")
+                   [bare]="--point $bare_header,$face --point $bare_today,$face")
 
 field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" <<<"$2"; }
 kb() { awk -v k="$1:" '$1 == k { print $2 }' "$2"; }
@@ -119,9 +130,12 @@ start_once() {
   local name=$1 dir out pid private cpu second=""
   dir=$(mktemp -d "$WORK/runs/$name.XXXX")
   cp "${EXE[$name]}" "$dir/"
+  # VELMO_SETTINGS, when set, is the velmo.ini each Velmo start finds beside it (say
+  # $'[Setting]\r\nWeekNumbers=1\r\nRokuyo=1\r\n' for the options that add to the grid).
+  [ "$name" = velmo ] && [ -n "${VELMO_SETTINGS:-}" ] && printf '%s' "$VELMO_SETTINGS" >"$dir/velmo.ini"
   cd "$dir"
   # shellcheck disable=SC2086 # POINTS holds several options
-  out=$("$PROBE" paint --title "${TITLE[$name]}" --origin "$origin" ${POINTS[$name]} \
+  out=$("$PROBE" paint --title "${TITLE[$name]}" --origin "${ORIGIN[$name]}" ${POINTS[$name]} \
     -- "$WINE" "./$(basename "${EXE[$name]}")")
   pid=$(field pid "$out")
   RUNNING_PID=$pid

@@ -278,6 +278,13 @@ TEST_F(VelmoFormKoyomiTest, AMinimisedWindowIsRestoredAtItsNewSize) {
     EXPECT_EQ(R.bottom - R.top, 263);
     EXPECT_EQ(R.left, 120);
     EXPECT_EQ(R.top, 100);
+    // Minimised and then hidden to the icon, it stays hidden.
+    ShowWindow(F.Handle(), SW_MINIMIZE);
+    F.Hide();
+    SetOptions(false, false);
+    EXPECT_FALSE(IsWindowVisible(F.Handle()));
+    EXPECT_EQ(F.Width(), 215);
+    EXPECT_EQ(F.Height(), 215);
 }
 
 // "令和10" fits before the month button at every DPI, in smaller type where it must; the

@@ -158,7 +158,7 @@ void TForm::SetClientSize(int Width, int Height) {
         RECT& Normal = Placement.rcNormalPosition;
         Normal.right = Normal.left + BoundsRect().Width();
         Normal.bottom = Normal.top + BoundsRect().Height();
-        Placement.showCmd = SW_SHOWMINNOACTIVE;
+        Placement.showCmd = IsWindowVisible(Handle()) ? SW_SHOWMINNOACTIVE : SW_HIDE;
         SetWindowPlacement(Handle(), &Placement);
         return;
     }

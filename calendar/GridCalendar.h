@@ -130,7 +130,8 @@ public:
     static int DaysInMonth(int AYear, int AMonth);
     int DaysInShownMonth() const;
     // The ISO week a row of days shows (that of the Monday among its seven days) and that
-    // Monday; false for the day names and for a row without a day of the shown month.
+    // Monday; false for the day names, for a row without a day of the shown month and for
+    // a week that ends past the year 9999.
     bool GetRowWeek(int ARow, TIsoWeek& Week, TDateSerial& Monday) const;
     // The type of the day notes and the week numbers: the font's, five sixths as high.
     TFont SmallFont() const;

@@ -160,14 +160,14 @@ int TGridCalendar::DaysInShownMonth() const {
 }
 
 bool TGridCalendar::GetRowWeek(int ARow, TIsoWeek& Week, TDateSerial& Monday) const {
-    if (ARow < 1 || ARow >= RowCount()) return false;
-    const int First = FirstCellDay + 7 * (ARow - 1); // the row's first day in the month
+    // The row's first day in the month; wide, for any row asked about.
+    const int64_t First = FirstCellDay + 7 * (int64_t{ARow} - 1);
     if (First + 6 < 1 || First > DaysInShownMonth()) return false;
     const TDateSerial RowFirst = ShownDate - Day() + First;
     // From Sunday (1) on, the days to the Monday among the row's seven.
     Monday = RowFirst + (9 - WeekdayOf(RowFirst)) % 7;
+    if (Split(Monday + 6).Year == 0) return false; // a week that ends past 9999
     const TYmd D = Split(Monday);
-    if (D.Year == 0) return false;
     Week = IsoWeekOf(D.Year, D.Month, D.Day);
     return true;
 }

@@ -136,7 +136,7 @@ int TCustomGrid::RowTop(int ARow) const {
 int TCustomGrid::RowAtY(int Y) const {
     const int FixedPitch = FixedHeight() + RowGap(), Pitch = FDefaultRowHeight + RowGap();
     const int FixedBottom = FFixedRows * FixedPitch;
-    if (Y < FixedBottom) return FixedPitch > 0 ? Y / FixedPitch : -1;
+    if (Y < FixedBottom) return Y / FixedPitch; // so the fixed rows have height
     return Pitch > 0 ? FFixedRows + (Y - FixedBottom) / Pitch : -1;
 }
 

@@ -17,7 +17,7 @@ void TCustomGrid::Paint(TCanvas& Canvas, const TRect& Clip) {
     PaintRegion(FFixedCols, FColCount, 0, FFixedRows, gdFixed, Clip);
     PaintRegion(0, FFixedCols, FFixedRows, FRowCount, gdFixed, Clip);
     PaintRegion(FFixedCols, FColCount, FFixedRows, FRowCount, 0, Clip);
-    for (int R = 0; R < FRowCount && FRowHeaderWidth > 0; ++R)
+    for (int R = 0; R < FRowCount; ++R)
         if (const TRect Rect = RowHeaderRect(R); Rect.Intersects(Clip)) PaintRowHeader(R, Rect);
     // What no cell covers: right of the last column, and below the last row.
     const int GridW = FRowHeaderWidth + FColCount * (FDefaultColWidth + ColGap());

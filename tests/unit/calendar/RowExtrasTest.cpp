@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ TEST_F(RowExtrasTest, CellsHeadersAndPointsAgree) {
         {225, 222, 6, 6, -1}, {0, 222, -1, -1, 6}, {226, 100, -1, -1, -1},
         {-1, 30, -1, -1, -1}, {5, 224, -1, -1, -1}, // below the last row, inside the client
         {5, 225, -1, -1, -1},                         // outside the client
+        {100, 224, -1, -1, -1},                       // below the last row's days
     };
     for (const auto& P : Points) {
         int C, R;
@@ -63,13 +65,64 @@ TEST_F(RowExtrasTest, CellsHeadersAndPointsAgree) {
         EXPECT_EQ(R, P.Row) << P.X << "," << P.Y;
         EXPECT_EQ(Cal.RowHeaderAt(P.X, P.Y), P.Header) << P.X << "," << P.Y;
     }
+    // A client shorter than the rows ends the headers with it.
+    Cal.SetBounds(227, 100);
+    EXPECT_EQ(Cal.RowHeaderAt(0, 99), 3);
+    EXPECT_EQ(Cal.RowHeaderAt(0, 100), -1);
+    Cal.SetRowHeaderWidth(1);
+    EXPECT_EQ(Cal.RowHeaderRect(1), (TRect{0, 25, 1, 58}));
+    // Rows and columns without height or width hold no point, and nothing divides by zero.
+    Cal.SetFixedRowHeight(0);
+    EXPECT_EQ(Cal.FixedRowHeight(), 0);
+    int C, R;
+    Cal.CellFromPoint(20, 0, C, R);
+    EXPECT_EQ((TPoint{C, R}), (TPoint{0, 1})) << "the day names have no height";
+    Cal.SetDefaultRowHeight(0);
+    Cal.CellFromPoint(20, 10, C, R);
+    EXPECT_EQ((TPoint{C, R}), (TPoint{-1, -1}));
+    EXPECT_EQ(Cal.RowHeaderAt(0, 10), -1);
+    Cal.SetDefaultRowHeight(33);
+    Cal.SetDefaultColWidth(0);
+    Cal.CellFromPoint(20, 10, C, R);
+    EXPECT_EQ((TPoint{C, R}), (TPoint{-1, -1}));
     // Without the extras the rows are of one height and there is no strip.
+    Cal.SetDefaultColWidth(30);
+    Cal.SetBounds(227, 225);
     Cal.SetRowHeaderWidth(0);
     Cal.SetFixedRowHeight(-5);
     EXPECT_EQ(Cal.FixedRowHeight(), -1);
     EXPECT_EQ(Cal.CellRect(0, 1), (TRect{0, 33, 30, 66}));
     EXPECT_EQ(Cal.RowHeaderRect(1), TRect{});
     EXPECT_EQ(Cal.RowHeaderAt(0, 40), -1);
+}
+
+// Either write repaints the whole grid.
+TEST_F(RowExtrasTest, WritesRepaint) {
+    for (const auto& Write : {std::function<void()>([&] { Cal.SetFixedRowHeight(20); }),
+                              std::function<void()>([&] { Cal.SetRowHeaderWidth(10); })}) {
+        Host.Invalidated.clear();
+        Write();
+        ASSERT_FALSE(Host.Invalidated.empty());
+        EXPECT_EQ(Host.Invalidated.back(), (TRect{0, 0, Cal.ClientWidth(), Cal.ClientHeight()}));
+    }
+}
+
+// The grid base fills its headers with the fixed colour.
+TEST(RowHeaderTest, TheBaseFillsTheStripWithTheFixedColour) {
+    struct TPlainGrid : TCustomGrid {
+        using TCustomGrid::TCustomGrid;
+    } Grid(nullptr);
+    Grid.SetRowHeaderWidth(12);
+    Grid.SetFixedColor(clTeal);
+    TRecordingCanvas Canvas;
+    Grid.Paint(Canvas, {0, 0, Grid.ClientWidth(), Grid.ClientHeight()});
+    std::vector<TRect> Filled;
+    for (const TCanvasCall& Call : Canvas.Log())
+        if (Call.Kind == TCanvasCallKind::FillRect && Call.Brush.Color == clTeal &&
+            Call.Rect.Left == 0 && Call.Rect.Right == 12)
+            Filled.push_back(Call.Rect);
+    ASSERT_EQ(Filled.size(), static_cast<size_t>(Grid.RowCount()));
+    EXPECT_EQ(Filled[1], Grid.RowHeaderRect(1));
 }
 
 // Every pixel of the client is painted once: cells, headers and the area that none covers.
@@ -107,6 +160,7 @@ TEST_F(RowExtrasTest, WeekNumbersInTheStrip) {
         EXPECT_EQ(Header.TextColor, Cal.Font().Color) << R;
         EXPECT_EQ(Header.TextRect, (TRect{0, 0, 16, 33})) << R;
         EXPECT_EQ(Header.Format & (tfCenter | tfVCenter), tfCenter | tfVCenter) << R;
+        EXPECT_EQ(Header.TextBrush, bsClear) << R;
     }
     // The high-contrast look: the day names' colours.
     UseCalendarColors(Cal, lkHighContrast);
@@ -192,6 +246,17 @@ TEST(RowWeekTest, EachRowShowsTheWeekOfItsMonday) {
         {2026, 12, 0, 6, false, {}, ""},
         {2026, 2, 0, 5, false, {}, ""}, // February 2026 fills four rows exactly
         {2026, 2, 0, 7, false, {}, ""},
+        {2026, 2, 0, 0, false, {}, ""}, // day 1 in the first cell: the day names still none
+        {2026, 2, 0, -1, false, {}, ""},
+        {2026, 2, 0, 2147483647, false, {}, ""},
+        // Day 1 in the last cell of row 1.
+        {2026, 8, 0, 1, true, {2026, 31}, "2026年7月27日～8月2日"},
+        // The calendar's first and last days: year 1 begins on a Monday; the last rows of
+        // December 9999 from Tuesday have weeks that end in a year no date reaches.
+        {1, 1, 0, 1, true, {1, 1}, "1年1月1日～1月7日"},
+        {9999, 12, 2, 5, false, {}, ""},
+        {9999, 12, 2, 4, false, {}, ""}, // Monday the 27th, its Sunday in the year 10000
+        {9999, 12, 2, 3, true, {9999, 51}, "9999年12月20日～12月26日"},
     };
     for (const auto& C : Cases) {
         TCalendarProbe Cal;

@@ -81,10 +81,15 @@ TEST_F(RowExtrasTest, CellsHeadersAndPointsAgree) {
     Cal.CellFromPoint(20, 10, C, R);
     EXPECT_EQ((TPoint{C, R}), (TPoint{-1, -1}));
     EXPECT_EQ(Cal.RowHeaderAt(0, 10), -1);
-    Cal.SetDefaultRowHeight(33);
     Cal.SetDefaultColWidth(0);
     Cal.CellFromPoint(20, 10, C, R);
     EXPECT_EQ((TPoint{C, R}), (TPoint{-1, -1}));
+    // One pixel is a size like any other.
+    Cal.SetDefaultRowHeight(1);
+    Cal.SetDefaultColWidth(1);
+    Cal.CellFromPoint(1 + 3, 3, C, R);
+    EXPECT_EQ((TPoint{C, R}), (TPoint{3, 4}));
+    Cal.SetDefaultRowHeight(33);
     // Without the extras the rows are of one height and there is no strip.
     Cal.SetDefaultColWidth(30);
     Cal.SetBounds(227, 225);

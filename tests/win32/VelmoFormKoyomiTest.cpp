@@ -5,6 +5,7 @@
 #include "tests/unit/FixedToday.h"
 #include "tests/win32/DibSurface.h"
 #include "tests/win32/VelmoFormFixture.h"
+#include "tests/win32/WindowTestSupport.h"
 
 #include <vector>
 
@@ -109,10 +110,27 @@ TEST_F(VelmoFormKoyomiTest, EachOptionGrowsTheWindowByWhatItAdds) {
                     << Where;
                 EXPECT_LE(Day.Bottom, Client.bottom) << Where;
                 EXPECT_LE(Day.Right, Client.right) << Where;
-                // The buttons keep their places over the day columns and at the right edge.
-                EXPECT_EQ(F.Button_Prev.BoundsRect().Left, At(60 + W, Dpi)) << Where;
-                EXPECT_EQ(F.Button_Close.BoundsRect().Right, At(209 + W, Dpi)) << Where;
-                EXPECT_EQ(F.Panel_Top.BoundsRect().Right, At(213 + W, Dpi)) << Where;
+                // The panels widen and lengthen with the window; the buttons and the month
+                // keep their places over the day columns and at the right edge.
+                const auto Box = [Dpi](int L, int T, int R, int B) {
+                    return TRect{At(L, Dpi), At(T, Dpi), At(R, Dpi), At(B, Dpi)};
+                };
+                const struct {
+                    const TControl* Control;
+                    TRect Expected;
+                } Places[] = {
+                    {&F.Panel_Form, Box(0, 0, 215 + W, 215 + H)},
+                    {&F.Panel_Top, Box(2, 2, 213 + W, 32)},
+                    {&F.Bevel1, Box(2, 32, 213 + W, 36)},
+                    {&F.Button_Prev, Box(60 + W, 8, 80 + W, 28)},
+                    {&F.Label_Date, Box(83 + W, 9, 128 + W, 27)},
+                    {&F.Button_Next, Box(132 + W, 8, 152 + W, 28)},
+                    {&F.Button_Minimize, Box(168 + W, 8, 188 + W, 28)},
+                    {&F.Button_Close, Box(189 + W, 8, 209 + W, 28)},
+                    {&F.CalendarWindow, Box(2, 36, 213 + W, 213 + H)},
+                };
+                for (const auto& P : Places)
+                    EXPECT_EQ(P.Control->BoundsRect(), P.Expected) << P.Control->Name << " " << Where;
             }
     }
     SetOptions(false, false);
@@ -251,6 +269,44 @@ TEST_F(VelmoFormKoyomiTest, OptionsFromTheMenuAndTheFile) {
     const std::string Ini = ReadIni();
     EXPECT_NE(Ini.find("Rokuyo=1"), std::string::npos) << Ini;
     EXPECT_NE(Ini.find("WeekNumbers=1"), std::string::npos) << Ini;
+}
+
+// Grown at the screen's corner, the window keeps inside the screen where the user asks it
+// to, and grows past the edge where not.
+TEST_F(VelmoFormKoyomiTest, GrowingKeepsTheWindowOnTheScreenWhenAsked) {
+    TVelmoForm& F = CreateShown();
+    for (const bool Into : {true, false}) {
+        if (F.Action_IntoDisplay.Checked != Into) F.Action_IntoDisplay.Execute();
+        SetOptions(false, false);
+        F.SetPosition(ScreenW - 215, ScreenH - 215);
+        F.Action_Rokuyo.Execute();
+        EXPECT_EQ(F.Top(), Into ? ScreenH - 263 : ScreenH - 215) << Into;
+        F.Action_WeekNumbers.Execute();
+        EXPECT_EQ(F.Left(), Into ? ScreenW - 231 : ScreenW - 215) << Into;
+    }
+}
+
+// A hint over a day goes when an option moves the days.
+TEST_F(VelmoFormKoyomiTest, AnOptionThatMovesTheDaysTakesAwayTheHint) {
+    TVelmoForm& F = CreateShown();
+    F.SetPosition(100, 100);
+    const auto HintShown = [] {
+        const HWND Hint = FindWindowW(L"VelmoHint", nullptr);
+        return Hint && IsWindowVisible(Hint);
+    };
+    for (TAction* Option : {&F.Action_Rokuyo, &F.Action_WeekNumbers}) {
+        TRect Holiday; // 23 December, 天皇誕生日, at (3, 4)
+        F.Calendar.GetCellRect(3, 4, Holiday);
+        POINT P{(Holiday.Left + Holiday.Right) / 2, (Holiday.Top + Holiday.Bottom) / 2};
+        const LPARAM At = MAKELPARAM(P.x, P.y);
+        ClientToScreen(Grid, &P);
+        SetCursorPos(P.x, P.y);
+        PostMessageW(Grid, WM_MOUSEMOVE, 0, At);
+        ASSERT_TRUE(PumpUntil(HintShown, 5000)) << Option->Name;
+        Option->Execute();
+        EXPECT_FALSE(HintShown()) << Option->Name;
+        Application.CancelHint();
+    }
 }
 
 // The default place centres the window as the options make it.

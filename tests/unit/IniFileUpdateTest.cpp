@@ -12,7 +12,11 @@
 #include <sstream>
 #include <string>
 #ifndef _WIN32
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -233,6 +237,26 @@ TEST_F(IniFileUpdateTest, ThePosixStoreReplacesOnlyARegularFileAndKeepsItsMode) 
     WriteOurKeys(File);
     File.UpdateFile();
     EXPECT_EQ(fs::status(Ini).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A write the system stops part-way (here at the file size limit, as at a full quota) fails
+// with the system's reason and leaves the old file and no other.
+TEST_F(IniFileUpdateTest, ThePosixStoreFailsWhereTheSystemStopsAWrite) {
+    Write("[Form]\nLeft=1\n");
+    rlimit Old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Old), 0);
+    rlimit Small = Old;
+    Small.rlim_cur = 16;
+    const auto Handler = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Small), 0);
+    std::string Why;
+    const bool Replaced = ReplaceIniBytes(Utf8(Ini), "[Form]\nLeft=" + std::string(100, '1'), Why);
+    setrlimit(RLIMIT_FSIZE, &Old);
+    signal(SIGXFSZ, Handler);
+    EXPECT_FALSE(Replaced);
+    EXPECT_EQ(Why, std::strerror(EFBIG));
+    EXPECT_EQ(Read(), "[Form]\nLeft=1\n");
+    EXPECT_TRUE(Strays().empty());
 }
 
 // A program started with its standard input closed opens the file as descriptor 0: it is

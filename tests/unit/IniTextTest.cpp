@@ -382,6 +382,8 @@ TEST(IniTextTest, SectionEntriesGiveEveryLineOfEverySectionWithItsLineNumber) {
         EXPECT_EQ(Entries[I].Value, Expected[I].Value) << I;
         EXPECT_EQ(Entries[I].Bare, Expected[I].Bare) << I;
     }
+    // Each section once, as its first header spells it.
+    EXPECT_EQ(Ini.SectionNames(), (std::vector<std::string>{"Holidays", "Other"}));
     ASSERT_EQ(Ini.SectionEntries("Other").size(), 1u);
     EXPECT_EQ(Ini.SectionEntries("Other")[0].Line, 12);
     EXPECT_TRUE(Ini.HasSection("other"));

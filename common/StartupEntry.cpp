@@ -9,7 +9,7 @@ namespace {
 char16_t Folded(char16_t C) {
     if (C == u'/') return u'\\';
     if ((C >= u'A' && C <= u'Z') || (C >= 0xC0 && C <= 0xDE && C != 0xD7) ||
-        (C >= 0x391 && C <= 0x3A9 && C != 0x3A2) || (C >= 0x410 && C <= 0x42F) ||
+        (C >= 0x391 && C <= 0x3AB && C != 0x3A2) || (C >= 0x410 && C <= 0x42F) ||
         (C >= 0xFF21 && C <= 0xFF3A))
         return static_cast<char16_t>(C + 0x20);
     if (C >= 0x400 && C <= 0x40F) return static_cast<char16_t>(C + 0x50);

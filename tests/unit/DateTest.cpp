@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
 namespace {
 
 struct TYmd {
@@ -112,7 +117,8 @@ TEST(DateTest, MakeDateRefusesWhatIsNoDate) {
 }
 
 TEST(DateTest, SplitDateOutsideYears1To9999GivesZeros) {
-    for (TDateSerial Date : {-693594.0, 2958466.0, 1.0e12, -1.0e12}) {
+    // 2.5e7 days on, a year too large for the calendar's count wraps back into 1..9999.
+    for (TDateSerial Date : {-693594.0, 2958466.0, 1.0e12, -1.0e12, 2.5e7, std::nan("")}) {
         const TYmd Back = Split(Date);
         EXPECT_TRUE(Back.Year == 0 && Back.Month == 0 && Back.Day == 0) << Date;
     }
@@ -129,6 +135,24 @@ TEST(DateTest, TodayCanBeFixedAndGivenBack) {
     EXPECT_LE(Today() - Clock, 1);
     EXPECT_GE(Today() - Clock, 0);
 }
+
+#ifndef _WIN32
+// The POSIX clock gives the C library's local date (either side of a midnight).
+TEST(DateTest, TheClockGivesTheLocalDate) {
+    auto LocalDate = [] {
+        const std::time_t Now = std::time(nullptr);
+        char Text[16];
+        std::strftime(Text, sizeof Text, "%Y-%m-%d", std::localtime(&Now));
+        return std::string(Text);
+    };
+    const std::string Before = LocalDate();
+    const TYmd D = Split(Today());
+    const std::string After = LocalDate();
+    char Text[32];
+    std::snprintf(Text, sizeof Text, "%04d-%02d-%02d", D.Year, D.Month, D.Day);
+    EXPECT_TRUE(Text == Before || Text == After) << Text << " " << Before << " " << After;
+}
+#endif
 
 TEST(ColorTest, NamedColoursAreBGRAndSystemColoursStayUnresolved) {
     EXPECT_EQ(clRed, RGBColor(255, 0, 0));

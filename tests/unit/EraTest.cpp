@@ -107,8 +107,9 @@ TEST(EraTest, MalformedSystemEntriesAreIgnored) {
         {"2019 05 01", "令和_令_Reiwa_R_X"},
         {"2019 05 01", ""},
     };
+    // Beside each, a good entry on a leap day: the year decides that the date is there.
     for (const auto& Entry : Malformed) {
-        const TEraList Parsed = ParseSystemEras({Entry, {"2030 01 01", "新元_新_Shingen_N"}});
+        const TEraList Parsed = ParseSystemEras({Entry, {"2032 02 29", "新元_新_Shingen_N"}});
         ASSERT_EQ(Parsed.size(), 1u) << "\"" << Entry.first << "\"=\"" << Entry.second << "\"";
         EXPECT_EQ(Parsed[0].Name, "新元");
     }

@@ -12,7 +12,13 @@
 #include <sstream>
 #include <string>
 #ifndef _WIN32
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -64,6 +70,8 @@ TEST_F(IniFileUpdateTest, UpdateFileWritesOurKeysAndKeepsTheRest) {
     Write("\xEF\xBB\xBF; mine 日本語\n[Form]\nLeft=1\nNote=x\n[Mine]\nA=1");
     TIniFile File(Utf8(Ini));
     EXPECT_EQ(File.ReadInteger("Form", "Left", 0), 1);
+    File.WriteIntegerUnlessSame("Form", "Left", 5, 0, TIniMeaning::imNumber);
+    EXPECT_EQ(File.ReadInteger("Form", "Left", 0), 5) << "read back before UpdateFile";
     WriteOurKeys(File);
     EXPECT_EQ(File.ReadInteger("Form", "Left", 0), -35);
     EXPECT_EQ(Read(), "\xEF\xBB\xBF; mine 日本語\n[Form]\nLeft=1\nNote=x\n[Mine]\nA=1")
@@ -87,13 +95,13 @@ TEST_F(IniFileUpdateTest, UpdateFileWritesOurKeysAndKeepsTheRest) {
 // The profile functions' buffer holds 2047 UTF-16 units of a value: a Japanese one keeps
 // 2047 characters, three times as many bytes.
 TEST_F(IniFileUpdateTest, AValueIsCutAt2047Utf16Units) {
-
-    std::string Japanese;
-    for (int I = 0; I < 2048; ++I)
+    // The first character differs from the rest, so a cut from the wrong end shows.
+    std::string Japanese = "月";
+    for (int I = 1; I < 2048; ++I)
         Japanese += "日";
     Write("[Mine]\nLong=" + Japanese + "\nFull=" + Japanese.substr(3) + "\n");
     const TIniFile File(Utf8(Ini));
-    EXPECT_EQ(File.ReadString("Mine", "Long", ""), Japanese.substr(3));
+    EXPECT_EQ(File.ReadString("Mine", "Long", ""), Japanese.substr(0, Japanese.size() - 3));
     EXPECT_EQ(File.ReadString("Mine", "Full", ""), Japanese.substr(3));
 }
 
@@ -212,6 +220,13 @@ TEST_F(IniFileUpdateTest, ThePosixStoreReplacesOnlyARegularFileAndKeepsItsMode) 
     EXPECT_TRUE(fs::is_symlink(Ini));
     fs::remove(Ini);
 
+    // One byte, the least a write does; a new file is made readable by all, less the umask.
+    ASSERT_TRUE(ReplaceIniBytes(Utf8(Ini), "\n", Why)) << Why;
+    EXPECT_EQ(Read(), "\n");
+    const mode_t Mask = umask(0);
+    umask(Mask);
+    EXPECT_EQ(static_cast<mode_t>(fs::status(Ini).permissions()), 0644 & ~Mask);
+
     // The bytes read replace what the buffer held.
     std::string Bytes = "old";
     Write("[Form]\nLeft=1\n");
@@ -222,6 +237,45 @@ TEST_F(IniFileUpdateTest, ThePosixStoreReplacesOnlyARegularFileAndKeepsItsMode) 
     WriteOurKeys(File);
     File.UpdateFile();
     EXPECT_EQ(fs::status(Ini).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A write the system stops part-way (here at the file size limit, as at a full quota) fails
+// with the system's reason and leaves the old file and no other.
+TEST_F(IniFileUpdateTest, ThePosixStoreFailsWhereTheSystemStopsAWrite) {
+    Write("[Form]\nLeft=1\n");
+    rlimit Old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Old), 0);
+    rlimit Small = Old;
+    Small.rlim_cur = 16;
+    const auto Handler = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Small), 0);
+    std::string Why;
+    const bool Replaced = ReplaceIniBytes(Utf8(Ini), "[Form]\nLeft=" + std::string(100, '1'), Why);
+    setrlimit(RLIMIT_FSIZE, &Old);
+    signal(SIGXFSZ, Handler);
+    EXPECT_FALSE(Replaced);
+    EXPECT_EQ(Why, std::strerror(EFBIG));
+    EXPECT_EQ(Read(), "[Form]\nLeft=1\n");
+    EXPECT_TRUE(Strays().empty());
+}
+
+// A program started with its standard input closed opens the file as descriptor 0: it is
+// read and written all the same, and closed after.
+TEST_F(IniFileUpdateTest, ThePosixStoreWorksOnDescriptorZero) {
+    const int Input = dup(0);
+    close(0);
+    std::string Why, Bytes;
+    const bool Replaced = ReplaceIniBytes(Utf8(Ini), "[Form]\n", Why);
+    const TIniRead Read = ReadIniBytes(Utf8(Ini), Bytes, Why);
+    const bool LeftOpen = fcntl(0, F_GETFD) != -1;
+    if (Input >= 0) {
+        dup2(Input, 0);
+        close(Input);
+    }
+    EXPECT_TRUE(Replaced) << Why;
+    EXPECT_EQ(Read, TIniRead::irRead) << Why;
+    EXPECT_EQ(Bytes, "[Form]\n");
+    EXPECT_FALSE(LeftOpen);
 }
 
 // Latin-1 stands in for the code page: what it cannot hold is written as "?".

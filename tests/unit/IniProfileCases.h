@@ -30,6 +30,7 @@ inline constexpr TIniProfileCase IniProfileCases[] = {
     {"[Form]\n;Left=1\nLeft=2\n", "Form", "Left", "2"},
     {"[Form]\n  ; Left=1\nLeft=2\n", "Form", "Left", "2"},
     {"[Form]\nLeft\nLeft=2\n", "Form", "Left", std::nullopt},
+    {"[Form]\nnote\nLeft=2\n", "Form", "Left", "2"},
     {"[Form]\nLeft=\n", "Form", "Left", ""},
     {"[Form]\nLeft=a=b\n", "Form", "Left", "a=b"},
     {"[Form]\nmy key = my value \n", "Form", "my key", "my value"},

@@ -179,20 +179,24 @@ TEST(IniTextTest, ANewKeyGoesAtTheEndOfItsSectionWithTheLineEndOfTheLineBefore) 
     TIniText OneLine("; mine", {});
     OneLine.SetValue("Form", "Left", "1");
     EXPECT_EQ(OneLine.Bytes(), "; mine\r\n[Form]\r\nLeft=1\r\n");
-    // In UTF-16 that CR LF is UTF-16 too, even after a byte-order mark alone; a character
-    // beyond the BMP goes in as its surrogate pair.
+    // In UTF-16 that CR LF is UTF-16 too, even after a byte-order mark alone; the BMP's last
+    // character goes in as one unit, a character beyond it as its surrogate pair.
     for (const TForm& Form : Forms) {
         if (Form.Encoding == TIniEncoding::ieUtf8) continue;
         const std::vector<TRawLine> Start =
             Form.Bom ? std::vector<TRawLine>{} : std::vector<TRawLine>{{u"; mine", u""}};
         TIniText Ini(Encode(Form, Start), {});
-        Ini.SetValue("Form", "Left", "\U00010000\U0001F600");
+        Ini.SetValue("Form", "Left", "\uFFFF\U00010000\U0001F600");
         std::vector<TRawLine> Want = Start;
         if (!Want.empty()) Want.back().Eol = Crlf;
         Want.push_back({u"[Form]", Crlf});
-        Want.push_back({u"Left=\U00010000\U0001F600", Crlf});
+        Want.push_back({u"Left=\uFFFF\U00010000\U0001F600", Crlf});
         EXPECT_EQ(Ini.Bytes(), Encode(Form, Want)) << Form.Name;
     }
+    // A value that is no UTF-8 goes into a UTF-8 file with U+FFFD for its bad byte.
+    TIniText Bad("[Form]\r\n", {});
+    Bad.SetValue("Form", "Name", "a\xFF");
+    EXPECT_EQ(Bad.Bytes(), "[Form]\r\nName=a\xEF\xBF\xBD\r\n");
 }
 
 TEST(IniTextTest, AKeyLineKeepsItsSpellingAndSpacingUpToTheValue) {
@@ -257,6 +261,7 @@ TEST(IniTextTest, TellsTheEncodingFromTheBytes) {
         {"[Mine]\nNote=\xE6\x97\xA5", TIniEncoding::ieUtf8, false, "日"},
         {"\xEF\xBB\xBF[Mine]\nNote=1", TIniEncoding::ieUtf8, true, "1"},
         {"\xEF\xBB\xBF[Mine]\nNote=\xFF\xFE", TIniEncoding::ieUtf8, true, "\uFFFD\uFFFD"},
+        {"\xEF\xBB\xBF[Mine]\nNote=\x7F\xFF", TIniEncoding::ieUtf8, true, "\x7F\uFFFD"},
         {"[Mine]\nNote=\xD0\xFF", TIniEncoding::ieAnsi, false, "\u0450\u047F"},
         {"[Mine]\nNote=\xED\xA0\x80", TIniEncoding::ieAnsi, false, "\u046D\u0420\u0400"},
         {"[Mine]\nNote=\xC0\xAF", TIniEncoding::ieAnsi, false, "\u0440\u042F"},
@@ -266,12 +271,20 @@ TEST(IniTextTest, TellsTheEncodingFromTheBytes) {
         {"[Mine]\nNote=\xED\xBF\xBF", TIniEncoding::ieAnsi, false, "\u046D\u043F\u043F"},
         {"[Mine]\nNote=\xED\x9F\xBF\xEE\x80\x80\xF0\x9F\x98\x80", TIniEncoding::ieUtf8, false,
          "\uD7FF\uE000\U0001F600"},
+        {"[Mine]\nNote=\xF4\x8F\xBF\xBF", TIniEncoding::ieUtf8, false, "\U0010FFFF"},
+        {"[Mine]\nNote=\xF4\x90\x80\x80", TIniEncoding::ieAnsi, false, "\u0474\u0410\u0400\u0400"},
+        {"[Mine]\nNote=\xF0\x8F\xBF\xBF", TIniEncoding::ieAnsi, false, "\u0470\u040F\u043F\u043F"},
+        {"[Mine]\nNote=\xF8\x90\x80\x80", TIniEncoding::ieAnsi, false, "\u0478\u0410\u0400\u0400"},
         {Bin("[\0a\0]\0\n\0"), TIniEncoding::ieUtf16LE, false, "(none)"},
         {Bin("[\0a\0]\0"), TIniEncoding::ieUtf8, false, "(none)"},
         {Bin("\0[\0a\0]\0\n"), TIniEncoding::ieUtf16BE, false, "(none)"},
         {Bin("\0[\0a\0]"), TIniEncoding::ieUtf8, false, "(none)"},
         {Repeat(Bin("\x80\0"), 4), TIniEncoding::ieAnsi, false, "(none)"},
         {Repeat(Bin("\0\x80"), 4), TIniEncoding::ieAnsi, false, "(none)"},
+        {Repeat(Bin("\x7F\0"), 4), TIniEncoding::ieUtf16LE, false, "(none)"},
+        {Repeat(Bin("\0\x7F"), 4), TIniEncoding::ieUtf16BE, false, "(none)"},
+        // Zero units are ASCII neither way round.
+        {Repeat(Bin("\0\0"), 4), TIniEncoding::ieUtf8, false, "(none)"},
         // Units that look the other way round must be outnumbered twice.
         {Repeat(Bin("a\0"), 8) + Repeat(Bin("\0a"), 4), TIniEncoding::ieUtf8, false, "(none)"},
         {Repeat(Bin("a\0"), 9) + Repeat(Bin("\0a"), 4), TIniEncoding::ieUtf16LE, false, "(none)"},
@@ -283,6 +296,7 @@ TEST(IniTextTest, TellsTheEncodingFromTheBytes) {
         {MineBe + Repeat("\x65\xE5", 85), TIniEncoding::ieAnsi, false, "(none)"},
         // An odd last byte is no part of any line: it stays at the end and reads as nothing.
         {"\xFF\xFE" + MineLe + Bin("1\0\xFF"), TIniEncoding::ieUtf16LE, true, "1"},
+        {"\xFF\xFE" + MineLe + Bin("1\0\r\0\n"), TIniEncoding::ieUtf16LE, true, "1"},
         {"\xFF\xFE" + MineLe + Bin("\x00\x08\xFF\x07\xFF\xDF\x00\xD8\xFF\xDF\x3D\xD8\x00\xDE"),
          TIniEncoding::ieUtf16LE, true, "\u0800\u07FF\uFFFD\U000103FF\U0001F600"},
         {"\xFF\xFE" + MineLe + Bin("\xA0\x00\x00\xDC\x00\xDC\xFF\xDB\xFF\xDF\x00\xD8\x00\xDC"),
@@ -368,6 +382,8 @@ TEST(IniTextTest, SectionEntriesGiveEveryLineOfEverySectionWithItsLineNumber) {
         EXPECT_EQ(Entries[I].Value, Expected[I].Value) << I;
         EXPECT_EQ(Entries[I].Bare, Expected[I].Bare) << I;
     }
+    // Each section once, as its first header spells it.
+    EXPECT_EQ(Ini.SectionNames(), (std::vector<std::string>{"Holidays", "Other"}));
     ASSERT_EQ(Ini.SectionEntries("Other").size(), 1u);
     EXPECT_EQ(Ini.SectionEntries("Other")[0].Line, 12);
     EXPECT_TRUE(Ini.HasSection("other"));

@@ -80,7 +80,8 @@ TEST(IsoWeekTest, RowsFromSundayShowTheWeekOfTheirMonday) {
         int Year, Month, Day;
         const char* Text;
     } Rows[] = {{2020, 12, 27, "2020-W53"}, {2021, 1, 3, "2021-W01"},   {2024, 12, 29, "2025-W01"},
-                {2026, 12, 27, "2026-W53"}, {2017, 12, 31, "2018-W01"}, {2026, 12, 14, "2026-W51"}};
+                {2026, 12, 27, "2026-W53"}, {2017, 12, 31, "2018-W01"}, {2026, 12, 14, "2026-W51"},
+                {1, 1, 7, "0001-W02"},      {999, 12, 19, "0999-W52"}};
     for (const auto& R : Rows)
         EXPECT_EQ(IsoWeekText(IsoWeekOfRow(R.Year, R.Month, R.Day)), R.Text)
             << R.Year << "-" << R.Month << "-" << R.Day;

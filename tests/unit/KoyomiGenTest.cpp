@@ -51,13 +51,39 @@ TEST(KoyomiGenTest, InstantsMatchThePublishedTimesToAMinute) {
     }
 }
 
-// Terrestrial Time runs about a minute ahead of the clocks; the date changes at midnight in
-// Japan, not at midnight of that time scale.
+// The worked example of the algorithm's book (Meeus, Astronomical Algorithms, example 49.a):
+// the new moon of February 1977, lunation -283, to a second.
+TEST(KoyomiGenTest, NewMoonOfTheWorkedExampleToASecond) {
+    EXPECT_NEAR(NewMoonInstant(-283), 2443192.65118, 1.0 / 86400);
+}
+
+// The new moons asked for reach past both ends, whichever day of a lunation they are.
+TEST(KoyomiGenTest, NewMoonDaysReachPastBothEnds) {
+    for (int D = DayNumber(2026, 12, 1); D <= DayNumber(2026, 12, 31); ++D) {
+        const std::vector<int> Days = NewMoonDays(D, D);
+        EXPECT_LT(Days.front(), D) << D;
+        EXPECT_GT(Days.back(), D) << D;
+    }
+}
+
+// Asked for from a month's first day, the months start with that month, not the one before.
+TEST(KoyomiGenTest, LunarMonthsFromAMonthsFirstDayStartWithIt) {
+    const std::vector<TLunarMonth> Year =
+        LunarMonths(DayNumber(2026, 1, 1), DayNumber(2026, 12, 31));
+    for (size_t I = 1; I + 1 < Year.size(); ++I) {
+        const int First = Year[I].FirstDay;
+        EXPECT_EQ(LunarMonths(First, First).front().FirstDay, First) << First;
+    }
+}
+
+// Terrestrial Time runs about a minute ahead of the clocks (before the yearly values, as in
+// their first year); the date changes at midnight in Japan, not at midnight of that time scale.
 TEST(KoyomiGenTest, DateChangesAtMidnightInJapan) {
     const struct {
         int Year;
         double Seconds;
-    } DeltaT[] = {{1970, 40.2}, {1990, 56.9}, {2000, 63.8}, {2010, 66.1}, {2020, 69.4}};
+    } DeltaT[] = {{1968, 39.2}, {1970, 40.2}, {1990, 56.9},
+                  {2000, 63.8}, {2010, 66.1}, {2020, 69.4}};
     for (const auto& D : DeltaT)
         EXPECT_NEAR(DeltaTSeconds(JdeOfJst(D.Year, 1, 1, 9, 0)), D.Seconds, 0.5) << D.Year;
     const double Midnight = JdeOfJst(2005, 12, 2, 0, 0);

@@ -53,6 +53,18 @@ TEST(StartupEntryTest, PathsCompareWithoutCaseInEveryScript) {
     } Cases[] = {
         {"C:\\Ärger\\Ω\\Д\\Ѐ\\ＶＥＬＭＯＺ\\v.exe", "c:\\ärger\\ω\\д\\ѐ\\ｖｅｌｍｏｚ\\V.EXE",
          true},
+        // Each script's capitals at the ends of their ranges, and the letters just beyond.
+        {"C:\\AZÀÖØÞ\\v.exe", "c:\\azàöøþ\\v.exe", true},
+        {"C:\\ΑΡΣΩΪΫ\\v.exe", "c:\\αρσωϊϋ\\v.exe", true},
+        {"C:\\АЯЀЏ\\v.exe", "c:\\аяѐџ\\v.exe", true},
+        {"C:\\ＡＺ\\v.exe", "c:\\ａｚ\\v.exe", true},
+        {"C:\\¿\\v.exe", "C:\\ß\\v.exe", false},
+        {"C:\\ß\\v.exe", "C:\\ÿ\\v.exe", false},
+        {"C:\\ΐ\\v.exe", "C:\\ΰ\\v.exe", false},
+        {"C:\\ά\\v.exe", "C:\\ό\\v.exe", false},
+        {"C:\\Ͽ\\v.exe", "C:\\я\\v.exe", false},
+        {"C:\\а\\v.exe", "C:\\ѐ\\v.exe", false},
+        {"C:\\＠\\v.exe", "C:\\｀\\v.exe", false},
         {"C:\\［\\v.exe", "C:\\｛\\v.exe", false}, // brackets, not letters
         {"C:\\カレンダー\\velmo.exe", "c:\\カレンダー\\VELMO.exe", true},
         {"C:\\×\\v.exe", "C:\\÷\\v.exe", false}, // × is no letter: it does not become ÷

@@ -117,6 +117,15 @@ TEST(UserHolidaysTest, YearsEnd) {
 }
 
 // 29 February every year is a day off only in leap years; a range over it takes it when
+// Lines read again while a month is held show in it at once.
+TEST(UserHolidaysTest, ReadingAgainKeepsTheMonthHeld) {
+    TUserHolidays Days;
+    Days.SetMonth(2026, 5);
+    Days.Read(std::vector<TEntry>{{2, "5/6", "振替"}});
+    EXPECT_EQ(Days.HolidayName(6), "振替");
+    EXPECT_TRUE(Days.IsHoliday(6));
+}
+
 // it is there.
 TEST(UserHolidaysTest, TwentyNinthOfFebruary) {
     TUserHolidays Days = ReadLines({{"2/29", "閏日"}, {"2/28-3/1", "X"}});

@@ -314,8 +314,7 @@ void TVelmoForm::FitYearLabel() {
     TFont YearFont = Western ? MakeFont("Arial", -15, true, ANSI_CHARSET_)
                              : MakeFont(FormFont().Name.c_str(), -15, true, FormFont().Charset);
     Label_Year.SetFont(YearFont);
-    while (YearFont.Height < -8 &&
-           Label_Year.BoundsRect().Right > Button_Prev.BoundsRect().Left) {
+    while (YearFont.Height < -8 && Label_Year.BoundsRect().Right > Button_Prev.BoundsRect().Left) {
         ++YearFont.Height;
         Label_Year.SetFont(YearFont);
     }

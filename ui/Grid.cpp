@@ -144,7 +144,8 @@ TRect TCustomGrid::CellRect(int ACol, int ARow) const {
     if (ACol < 0 || ACol >= FColCount || ARow < 0 || ARow >= FRowCount) return {};
     const int Left = FRowHeaderWidth + ACol * (FDefaultColWidth + ColGap());
     const int Top = RowTop(ARow);
-    return {Left, Top, Left + FDefaultColWidth, Top + (ARow < FFixedRows ? FixedHeight() : FDefaultRowHeight)};
+    return {Left, Top, Left + FDefaultColWidth,
+            Top + (ARow < FFixedRows ? FixedHeight() : FDefaultRowHeight)};
 }
 
 // The line after a cell counts as part of the cell, so every pixel of the grid has a cell.

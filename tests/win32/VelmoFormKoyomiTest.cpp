@@ -130,7 +130,8 @@ TEST_F(VelmoFormKoyomiTest, EachOptionGrowsTheWindowByWhatItAdds) {
                     {&F.CalendarWindow, Box(2, 36, 213 + W, 213 + H)},
                 };
                 for (const auto& P : Places)
-                    EXPECT_EQ(P.Control->BoundsRect(), P.Expected) << P.Control->Name << " " << Where;
+                    EXPECT_EQ(P.Control->BoundsRect(), P.Expected)
+                        << P.Control->Name << " " << Where;
             }
     }
     SetOptions(false, false);
@@ -160,10 +161,10 @@ TEST_F(VelmoFormKoyomiTest, PixelsComeAndGoWithTheOptions) {
     EXPECT_GT(CountInGrid(NoteLine, Maroon), 10);
     TRect Wednesday;
     F.Calendar.GetCellRect(3, 4, Wednesday);
-    EXPECT_GT(CountInGrid({Wednesday.Left, Wednesday.Bottom - 12, Wednesday.Right,
-                           Wednesday.Bottom},
-                          RGB(0xFF, 0, 0)),
-              10)
+    EXPECT_GT(
+        CountInGrid({Wednesday.Left, Wednesday.Bottom - 12, Wednesday.Right, Wednesday.Bottom},
+                    RGB(0xFF, 0, 0)),
+        10)
         << "the holiday's 六曜 in the holiday colour";
     SetOptions(false, true);
     SetOptions(false, false);

@@ -29,13 +29,12 @@ protected:
 
 TEST_F(VelmoFormMenuTest, TheItemsInTheirPlacesEachWithALetterOfItsOwn) {
     TVelmoForm& F = Create();
-    EXPECT_EQ(
-        Names(F.MainPopup.Items),
-        "PM_GoToday PM_CopyDate N8 PM_NextMonth PM_PrevMonth PM_NextYear PM_PrevYear N1 "
-        "PM_Show PM_Hide N20 PM_StayOnTop PM_IntoDisplay "
-        "PM_View[PM_CurrentLaw PM_StartOfWeek PM_JapaneseEra PM_Rokuyo PM_WeekNumbers ] "
-        "PM_EditHolidays PM_StartWithWindows "
-        "PM_SetDate N3 PM_About N2 PM_Exit ");
+    EXPECT_EQ(Names(F.MainPopup.Items),
+              "PM_GoToday PM_CopyDate N8 PM_NextMonth PM_PrevMonth PM_NextYear PM_PrevYear N1 "
+              "PM_Show PM_Hide N20 PM_StayOnTop PM_IntoDisplay "
+              "PM_View[PM_CurrentLaw PM_StartOfWeek PM_JapaneseEra PM_Rokuyo PM_WeekNumbers ] "
+              "PM_EditHolidays PM_StartWithWindows "
+              "PM_SetDate N3 PM_About N2 PM_Exit ");
     EXPECT_EQ(MenuItem(F, "PM_View")->Caption, "表示(&D)");
 
     // Show and hide share N: one of them is always greyed (VelmoFormKeysTest).

@@ -126,7 +126,7 @@ TElement TAccessibleTree::Element(TAccessibleKind Kind, long Id) const {
     const std::vector<TCell> All = Cells();
     if (Id < 1 || Id > static_cast<long>(All.size())) return {};
     const TCell& C = All[Id - 1];
-    return {C.Col < 0                         ? ekRowHeader
+    return {C.Col < 0                        ? ekRowHeader
             : C.Row < G->Grid()->FixedRows() ? ekHeader
                                              : ekCell,
             G, C.Col, C.Row};

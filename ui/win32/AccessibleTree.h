@@ -3,7 +3,8 @@
 // are, what each is called, what it is, its state and its place on the screen. Two objects
 // have children, numbered from 1 with 0 (CHILDID_SELF) for the object itself: the form's
 // client area (its labels and buttons in reading order, and the grid) and the grid (its day
-// names, then its rows, each with its header where the grid has a header strip). Once the window is gone, the tree is disconnected and finds nothing.
+// names, then its rows, each with its header where the grid has a header strip). Once the
+// window is gone, the tree is disconnected and finds nothing.
 
 #include "ui/win32/Win32.h"
 
@@ -20,7 +21,14 @@ class TGridWindow;
 enum TAccessibleKind : uint8_t { akClient, akTable };
 
 enum TElementKind : uint8_t {
-    ekNone, ekClient, ekLabel, ekButton, ekTable, ekHeader, ekRowHeader, ekCell
+    ekNone,
+    ekClient,
+    ekLabel,
+    ekButton,
+    ekTable,
+    ekHeader,
+    ekRowHeader,
+    ekCell
 };
 
 struct TElement {

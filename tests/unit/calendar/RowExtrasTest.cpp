@@ -51,12 +51,12 @@ TEST_F(RowExtrasTest, CellsHeadersAndPointsAgree) {
         int X, Y;
         int Col, Row, Header;
     } Points[] = {
-        {16, 0, 0, 0, -1},   {15, 0, -1, -1, 0},  {0, 24, -1, -1, 0}, {16, 24, 0, 0, -1},
-        {16, 25, 0, 1, -1},  {15, 25, -1, -1, 1}, {45, 57, 0, 1, -1}, {46, 58, 1, 2, -1},
-        {225, 222, 6, 6, -1}, {0, 222, -1, -1, 6}, {226, 100, -1, -1, -1},
-        {-1, 30, -1, -1, -1}, {5, 224, -1, -1, -1}, // below the last row, inside the client
-        {5, 225, -1, -1, -1},                         // outside the client
-        {100, 224, -1, -1, -1},                       // below the last row's days
+        {16, 0, 0, 0, -1},      {15, 0, -1, -1, 0},  {0, 24, -1, -1, 0},     {16, 24, 0, 0, -1},
+        {16, 25, 0, 1, -1},     {15, 25, -1, -1, 1}, {45, 57, 0, 1, -1},     {46, 58, 1, 2, -1},
+        {225, 222, 6, 6, -1},   {0, 222, -1, -1, 6}, {226, 100, -1, -1, -1}, {-1, 30, -1, -1, -1},
+        {5, 224, -1, -1, -1},   // below the last row, inside the client
+        {5, 225, -1, -1, -1},   // outside the client
+        {100, 224, -1, -1, -1}, // below the last row's days
     };
     for (const auto& P : Points) {
         int C, R;
@@ -145,8 +145,8 @@ TEST_F(RowExtrasTest, PaintCoversTheClientOnce) {
                     ++Painted.at(Y * Cal.ClientWidth() + X);
         }
         for (int I = 0; I < static_cast<int>(Painted.size()); ++I)
-            ASSERT_EQ(Painted[I], 1) << "strip " << Strip << " at " << I % Cal.ClientWidth()
-                                     << "," << I / Cal.ClientWidth();
+            ASSERT_EQ(Painted[I], 1) << "strip " << Strip << " at " << I % Cal.ClientWidth() << ","
+                                     << I / Cal.ClientWidth();
     }
 }
 

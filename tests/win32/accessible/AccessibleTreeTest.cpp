@@ -178,7 +178,8 @@ TEST_F(AccessibleTest, TheGridIsATableOfTheMonthsDays) {
 TEST_F(AccessibleTest, WeekNumbersAreTheRowsHeaders) {
     FixedToday Today(2026, 12, 15);
     {
-        std::ofstream(std::filesystem::path(Settings), std::ios::binary) << "[Setting]\r\nWeekNumbers=1\r\n";
+        std::ofstream(std::filesystem::path(Settings), std::ios::binary)
+            << "[Setting]\r\nWeekNumbers=1\r\n";
     }
     Create();
     TReference<IAccessible> Root(Client.Window(Form->Handle()));
@@ -194,7 +195,7 @@ TEST_F(AccessibleTest, WeekNumbersAreTheRowsHeaders) {
         int Row;
     } Headers[] = {
         {8, ROLE_SYSTEM_ROWHEADER, "第49週", 1},
-        {14, ROLE_SYSTEM_ROWHEADER, "第50週", 2},   // after the five days of row 1
+        {14, ROLE_SYSTEM_ROWHEADER, "第50週", 2}, // after the five days of row 1
         {38, ROLE_SYSTEM_ROWHEADER, "第53週", 5},
         {9, ROLE_SYSTEM_CELL, "2026年12月1日 火曜日", 1},
     };
@@ -208,7 +209,10 @@ TEST_F(AccessibleTest, WeekNumbersAreTheRowsHeaders) {
     const struct {
         long From, Direction, To;
     } Moves[] = {
-        {15, NAVDIR_LEFT, 14}, {14, NAVDIR_RIGHT, 15}, {8, NAVDIR_LEFT, -1}, {14, NAVDIR_UP, 8},
+        {15, NAVDIR_LEFT, 14},
+        {14, NAVDIR_RIGHT, 15},
+        {8, NAVDIR_LEFT, -1},
+        {14, NAVDIR_UP, 8},
     };
     for (const auto& M : Moves) {
         VARIANT End{};

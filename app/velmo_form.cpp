@@ -313,6 +313,7 @@ void TVelmoForm::FitYearLabel() {
     const bool Western = static_cast<unsigned char>(Label_Year.Caption()[0]) < 0x80;
     TFont YearFont = Western ? MakeFont("Arial", -15, true, ANSI_CHARSET_)
                              : MakeFont(FormFont().Name.c_str(), -15, true, FormFont().Charset);
+    YearFont.Color = Label_Year.Font.Color; // the look's
     Label_Year.SetFont(YearFont);
     while (YearFont.Height < -8 && Label_Year.BoundsRect().Right > Button_Prev.BoundsRect().Left) {
         ++YearFont.Height;

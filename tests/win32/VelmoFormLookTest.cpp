@@ -231,6 +231,30 @@ TEST_F(VelmoFormLookTest, SettingChangesRepaintAtOnce) {
     EXPECT_EQ(F.Look(), lkLight);
 }
 
+// The year label is made again in other type when the DPI, the era or the options change
+// its room: it keeps the look's colour, never the light look's black on a dark face.
+TEST_F(VelmoFormLookTest, TheYearLabelKeepsTheLooksColourWhenItsTypeChanges) {
+    System.AppMode = TAppMode::Dark;
+    TVelmoForm& F = CreatePlayed();
+    ASSERT_EQ(F.Look(), lkDark);
+    const std::function<void()> Changes[] = {
+        [&] { F.Action_JapaneseEra.Execute(); },
+        [&] { F.Action_WeekNumbers.Execute(); },
+        [&] {
+            RECT Suggested{F.Left(), F.Top(), F.Left() + F.Width() * 3 / 2,
+                           F.Top() + F.Height() * 3 / 2};
+            SendMessageW(F.Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+                         reinterpret_cast<LPARAM>(&Suggested));
+        },
+        [&] { F.Action_JapaneseEra.Execute(); },
+    };
+    for (size_t I = 0; I < std::size(Changes); ++I) {
+        Changes[I]();
+        EXPECT_EQ(F.Label_Year.Font.Color, DarkColors.FaceText) << I;
+        EXPECT_EQ(F.Label_Date.Font.Color, DarkColors.FaceText) << I;
+    }
+}
+
 // The slot of this program's import table through which its code calls Name of Dll.
 void** ImportSlot(const char* Dll, const char* Name) {
     auto* Base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));

@@ -8,6 +8,12 @@ endif()
 set(CMAKE_C_COMPILER ${VELMO_MINGW}-gcc-${VELMO_MINGW_THREADS})
 set(CMAKE_CXX_COMPILER ${VELMO_MINGW}-g++-${VELMO_MINGW_THREADS})
 set(CMAKE_RC_COMPILER ${VELMO_MINGW}-windres)
+# A section for each function and datum, so that the link (--gc-sections) leaves out what
+# nothing uses: in the tests' trees. The shipped exes' link-time optimisation (CMakeLists.txt)
+# leaves it out by itself, and there the sections' padding only adds to the exe.
+if(NOT VELMO_MINGW_THREADS STREQUAL "win32")
+  string(APPEND CMAKE_CXX_FLAGS_INIT " -ffunction-sections -fdata-sections")
+endif()
 
 set(CMAKE_FIND_ROOT_PATH /usr/${VELMO_MINGW})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

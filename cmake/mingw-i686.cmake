@@ -7,11 +7,6 @@ if(NOT VELMO_MINGW_THREADS)
 endif()
 set(CMAKE_SYSTEM_PROCESSOR x86)
 # SSE2 arithmetic keeps doubles at double precision, as on every other build.
-set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse -ffunction-sections -fdata-sections")
-# The shipped program runs all its code on the window's one thread: its function-local
-# statics need no lock (the tests' posix builds keep the locks).
-if(VELMO_MINGW_THREADS STREQUAL "win32")
-  string(APPEND CMAKE_CXX_FLAGS_INIT " -fno-threadsafe-statics")
-endif()
+set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
 set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG" CACHE STRING "Flags of the Release build")
 include(${CMAKE_CURRENT_LIST_DIR}/mingw-common.cmake)

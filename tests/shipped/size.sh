@@ -21,5 +21,11 @@ for exe in "$@"; do
   echo "and by library:"
   awk '{ lib = $2; sub(/\(.*/, "", lib); sum[lib] += $1 }
        END { for (l in sum) printf "%8d  %s\n", sum[l], l }' <<<"$parts" | sort -rn | head -n 8
+  # The shipped trees optimise across objects at link time: the program's own code comes
+  # out of the link as one object.
+  if grep -q 'ltrans[0-9]*\.ltrans\.o' <<<"$parts"; then
+    echo "(an .ltrans.o part is the program's own code, one object after link-time optimisation;"
+    echo " a tree built without it, such as build/win64, has the objects' parts in its velmo.map)"
+  fi
 done
 exit $status

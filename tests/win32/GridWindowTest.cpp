@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,29 @@ TEST_F(GridWindowTest, MouseMovesAreToldWithTheirButtonsAndKeys) {
     SendMessageW(Window, WM_MOUSEMOVE, MK_SHIFT, MAKELPARAM(45, 12));
     SendMessageW(Window, WM_MOUSEMOVE, MK_LBUTTON | MK_CONTROL, MAKELPARAM(75, 37));
     EXPECT_EQ(Seen, (std::vector<std::string>{"1 45,12", "12 75,37"}));
+}
+
+// A grid window whose object goes while its window holds the focus takes the window down
+// itself: its grid hears that the focus went, as at any other loss of it.
+TEST(GridWindowGoing, TellsItsGridThatTheFocusWent) {
+    Application.Initialize();
+    FixedToday Today{2019, 7, 1};
+    std::vector<std::string> Seen;
+    auto Form = std::make_unique<TForm>(L"VelmoGridWindowGoingTest", 215, 215);
+    auto Grid = std::make_unique<TGridWindow>(Form.get(), 2, 2, 211, 177);
+    TGridCalendar Cal{Grid.get()};
+    Grid->SetGrid(&Cal);
+    Form->CreateForm();
+    Form->Show();
+    SetFocus(Grid->Handle());
+    ASSERT_EQ(GetFocus(), Grid->Handle());
+    Cal.OnExit = [&](TObject*) { Seen.push_back("exit"); };
+    Grid.reset();
+    EXPECT_EQ(Seen, (std::vector<std::string>{"exit"}));
+    // The form still lists the grid among its children: it goes before anything paints it.
+    Form.reset();
+    MSG Msg;
+    while (PeekMessageW(&Msg, nullptr, 0, 0, PM_REMOVE)) {}
 }
 
 } // namespace

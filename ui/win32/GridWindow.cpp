@@ -10,6 +10,10 @@ namespace {
 constexpr wchar_t GridClass[] = L"VelmoGrid";
 }
 
+TGridWindow::~TGridWindow() {
+    DestroyHandle();
+}
+
 void TGridWindow::CreateWindowIn(HWND Parent) {
     // Double clicks come as their own message, so the grid can tell the second press apart.
     RegisterWindowClass(GridClass, CS_DBLCLKS, nullptr);

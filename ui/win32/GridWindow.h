@@ -17,7 +17,9 @@
 class TGridWindow final : public TControl, public TWindow, public TGridHost {
 public:
     using TControl::TControl;
-    ~TGridWindow() override { DestroyHandle(); }
+    // Out of line: the shipped exes' link-time optimisation otherwise finds the destructor and
+    // its thunks defined twice (GCC's MinGW targets, a class with more than one base).
+    ~TGridWindow() override;
 
     void SetGrid(TCustomGrid* Grid) { FGrid = Grid; }
     TCustomGrid* Grid() const { return FGrid; }

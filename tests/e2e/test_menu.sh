@@ -16,7 +16,7 @@ expected_items() { # the items while the window is visible: FLAGS<TAB>CAPTION
 
 view_items() { # the submenu of what the calendar shows: FLAGS<TAB>CAPTION
   printf '%s\t%s\n' "${1:--}" "現行の祝日法で表示(&L)" "${2:--}" "月曜日から始める(&W)" \
-    - "和暦で表示(&J)"
+    - "和暦で表示(&J)" - "六曜を表示(&K)" - "週番号を表示(&S)"
 }
 
 # Opens the submenu of what the calendar shows with its letter, from the open menu.

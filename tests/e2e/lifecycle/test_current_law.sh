@@ -70,7 +70,7 @@ wait_exit
 expect_eq "exit code" 0 "$E2E_EXIT"
 expect_ini "the file after the option was chosen" \
   "[Form]" "Left=404" "Top=276" "[Setting]" "StayOnTop=0" "IntoDisplay=0" "CurrentLaw=1" \
-  "StartOfWeek=0" "JapaneseEra=0"
+  "StartOfWeek=0" "JapaneseEra=0" "Rokuyo=0" "WeekNumbers=0"
 
 start_calendar
 pick_first_day

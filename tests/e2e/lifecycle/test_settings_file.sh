@@ -16,7 +16,7 @@ wait_exit
 expect_eq "exit code after the first run" 0 "$E2E_EXIT"
 expect_ini "the file after the first run" \
   "[Form]" "Left=404" "Top=276" "[Setting]" "StayOnTop=0" "IntoDisplay=0" "CurrentLaw=0" \
-  "StartOfWeek=0" "JapaneseEra=0"
+  "StartOfWeek=0" "JapaneseEra=0" "Rokuyo=0" "WeekNumbers=0"
 
 # Moves and options are kept at close, not when they happen.
 start_calendar
@@ -30,14 +30,14 @@ read_window --until topmost --wait 5000
 expect_eq "place with both options on" "104 76" "$WIN_X $WIN_Y"
 expect_ini "the file while the calendar runs" \
   "[Form]" "Left=404" "Top=276" "[Setting]" "StayOnTop=0" "IntoDisplay=0" "CurrentLaw=0" \
-  "StartOfWeek=0" "JapaneseEra=0"
+  "StartOfWeek=0" "JapaneseEra=0" "Rokuyo=0" "WeekNumbers=0"
 menu_at $(cell_point 3 3) >/dev/null
 choose "終了(&X)"
 wait_exit
 expect_eq "exit code after a move" 0 "$E2E_EXIT"
 expect_ini "the file after a move with both options on" \
   "[Form]" "Left=104" "Top=76" "[Setting]" "StayOnTop=1" "IntoDisplay=1" "CurrentLaw=0" \
-  "StartOfWeek=0" "JapaneseEra=0"
+  "StartOfWeek=0" "JapaneseEra=0" "Rokuyo=0" "WeekNumbers=0"
 
 start_calendar
 expect_eq "place after a restart" "104 76" "$WIN_X $WIN_Y"

@@ -351,6 +351,7 @@ TEST_F(VelmoFormKoyomiTest, TheEraYearFitsBeforeTheMonthButton) {
     TVelmoForm& F = CreateShown("[Setting]\r\nJapaneseEra=1\r\n");
     ASSERT_EQ(F.Label_Year.Caption(), "令和10");
     EXPECT_EQ(F.Label_Year.Font.Name, FormFont().Name) << "a face with the era's kanji";
+    EXPECT_TRUE(F.Label_Year.Font.Bold);
     for (const UINT Dpi : {96u, 120u, 144u, 192u}) {
         SetDpi(Dpi);
         EXPECT_LE(F.Label_Year.BoundsRect().Right, F.Button_Prev.BoundsRect().Left) << Dpi;
@@ -361,6 +362,7 @@ TEST_F(VelmoFormKoyomiTest, TheEraYearFitsBeforeTheMonthButton) {
     EXPECT_EQ(F.Label_Year.Caption(), "2028");
     EXPECT_EQ(F.Label_Year.Font.Height, -15);
     EXPECT_EQ(F.Label_Year.Font.Name, "Arial");
+    EXPECT_TRUE(F.Label_Year.Font.Bold);
     SetDpi(96);
 }
 

@@ -16,4 +16,12 @@ today
 expect_month "$TODAY_Y" "$TODAY_M" "at start:"
 read -r col row <<<"$(day_cell "$TODAY_Y" "$TODAY_M" "$TODAY_D")"
 cell=$(drv cells | sed -n "$((row + 1))p" | cut -d' ' -f$((col + 1)))
-expect_eq "today's cell: grey with black text" "808080/000000" "$cell"
+# The cell's commonest ink is the text's black, or at 144 dpi for the thin strokes of some
+# digits ("1", "18") a dark grey of its smoothed edges: it must read black, dark and
+# without colour.
+reads_black() {
+  local r=$((16#${1:0:2})) g=$((16#${1:2:2})) b=$((16#${1:4:2}))
+  ((r <= 0x50 && g <= 0x50 && b <= 0x50 && (r > g ? r - g : g - r) <= 8 && (g > b ? g - b : b - g) <= 8))
+}
+expect_eq "today's cell: grey" 808080 "${cell%/*}"
+reads_black "${cell#*/}" || fail "today's cell: its text ${cell#*/} does not read black ($cell)"

@@ -15,11 +15,12 @@
 //   the window that shows the grid (TGridWindow);
 // - operations: SetDate, UpdateCalendar, NextMonth, PrevMonth, NextYear, PrevYear,
 //   ShiftMonth, GetDatePart, SetDatePart, GetCellText, GetCellRect, CellFromPoint,
-//   DaysInMonth, DaysInShownMonth, and Canvas during a paint;
-// - events: OnChange, OnCheckHoliday, OnDrawCell of its own; OnClick, OnDblClick, OnEnter,
-//   OnExit, OnKeyDown, OnKeyPress, OnKeyUp and OnMouseMove of its base. The drag-and-dock
-//   events are left out, for want of a drag manager (see ui/Grid.h); mouse press and
-//   release are not published.
+//   DaysInMonth, DaysInShownMonth, and Canvas during a paint; of our own, GetRowWeek and
+//   SmallFont for the week numbers in the base's header strip and the days' notes;
+// - events: OnChange, OnCheckHoliday, OnDrawCell of its own, and OnDayNote of ours;
+//   OnClick, OnDblClick, OnEnter, OnExit, OnKeyDown, OnKeyPress, OnKeyUp and OnMouseMove
+//   of its base. The drag-and-dock events are left out, for want of a drag manager (see
+//   ui/Grid.h); mouse press and release are not published.
 //
 // Values outside an enumeration, and a StartOfWeek past 6, are refused by their writers.
 

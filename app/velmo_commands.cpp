@@ -7,8 +7,7 @@
 
 #include "ui/win32/Application.h"
 #include "ui/win32/Clipboard.h"
-
-#include <shellapi.h>
+#include "ui/win32/SystemLibrary.h"
 
 void TVelmoForm::Action_AboutExecute(TObject*) {
     Application.MessageBox("Velmo\r\n"
@@ -87,11 +86,11 @@ void TVelmoForm::Action_SetDateExecute(TObject*) {
     if (Length == 0 || Length >= MAX_PATH) return;
     const std::wstring Folder(System, Length);
     if (GetFileAttributesW((Folder + L"\\timedate.cpl").c_str()) == INVALID_FILE_ATTRIBUTES) {
-        ShellExecuteW(nullptr, L"open", L"ms-settings:dateandtime", nullptr, nullptr, SW_SHOW);
+        ShellExecuteLate(nullptr, L"open", L"ms-settings:dateandtime", nullptr, nullptr, SW_SHOW);
         return;
     }
-    ShellExecuteW(nullptr, L"open", (Folder + L"\\rundll32.exe").c_str(),
-                  L"shell32.dll,Control_RunDLL timedate.cpl", L"", SW_SHOW);
+    ShellExecuteLate(nullptr, L"open", (Folder + L"\\rundll32.exe").c_str(),
+                     L"shell32.dll,Control_RunDLL timedate.cpl", L"", SW_SHOW);
 }
 
 void TVelmoForm::Action_IntoDisplayExecute(TObject*) {

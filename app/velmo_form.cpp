@@ -7,9 +7,9 @@
 
 #include "ui/win32/Application.h"
 #include "ui/win32/SystemEras.h"
+#include "ui/win32/SystemLibrary.h"
 #include "ui/win32/Utf.h"
 
-#include <shellapi.h>
 #include <wtsapi32.h>
 
 namespace {
@@ -353,23 +353,35 @@ void TVelmoForm::FormCreate(TObject*) {
     HandleNeeded();
     MainPopup.Owner = Handle();
     FollowSystemLook();
-    TrayIcon.Add(Handle(), WM_TRAYICON, L"MAINICON", Application.Title());
-    ReadUserHolidays(); // after the icon, which tells of unreadable lines
+    ReadUserHolidays(); // a notice of unreadable lines waits for the icon
     Eras = MergeEras(BuiltInEras(), ParseSystemEras(ReadSystemEraValues()));
     UpdateHeader();
     ArmMidnightTimer();
-    // The clock may have moved on while the session was locked.
-    WTSRegisterSessionNotification(Handle(), NOTIFY_FOR_THIS_SESSION);
     // Edits of the user's days and of [Setting] show without a restart; the folder is
     // watched, since an editor may save by replacing the file.
     SettingsWatch.Start(SettingsFile.substr(0, SettingsFile.find_last_of("\\/") + 1), [this] {
         ReadUserHolidays();
         ApplyEditedSettings();
     });
+    // The icon and the session's notices wait until the window is painted: the message loop
+    // paints first.
+    PostMessageW(Handle(), WM_AFTERSTART, 0, 0);
+}
+
+void TVelmoForm::FinishStart() {
+    TrayIcon.Add(Handle(), WM_TRAYICON, L"MAINICON", Application.Title());
+    // The clock may have moved on while the session was locked.
+    static const auto Register = SystemFunction<decltype(&WTSRegisterSessionNotification)>(
+        L"wtsapi32.dll", "WTSRegisterSessionNotification");
+    SessionNotices = Register && Register(Handle(), NOTIFY_FOR_THIS_SESSION);
 }
 
 void TVelmoForm::FormClose(TObject*) {
-    WTSUnRegisterSessionNotification(Handle());
+    if (SessionNotices) {
+        static const auto Unregister = SystemFunction<decltype(&WTSUnRegisterSessionNotification)>(
+            L"wtsapi32.dll", "WTSUnRegisterSessionNotification");
+        if (Unregister) Unregister(Handle());
+    }
     SettingsWatch.Stop();
     TrayIcon.Remove();
     Holiday.reset();

@@ -107,15 +107,20 @@ public:
     void Action_RokuyoExecute(TObject* Sender);
     void Action_WeekNumbersExecute(TObject* Sender);
     void WMTrayIcon(LPARAM LParam);
+    void FinishStart();
 
     // The icon's callback message.
     static constexpr UINT WM_TRAYICON = WM_USER + 100;
+    // Posted by the window's creation for what waits until it is painted.
+    static constexpr UINT WM_AFTERSTART = WM_USER + 101;
     // "velmo.ini" beside the exe; tests point it elsewhere before the window is created.
     std::string SettingsFile;
     // The exe that the start with Windows names: this program's own file.
     std::string ExeFile;
     // Where the start-up entry is read and written; tests replace it with one that refuses.
     std::unique_ptr<TUserRegistry> Registry = std::make_unique<TUserRegistry>();
+    // The icon in the notification area; tests put a recorder in for the shell.
+    TTrayIcon TrayIcon;
     // Where the look is read from; tests replace it before the window is created.
     TSystemLook SystemLook = TSystemLook::Live();
     TLook Look() const { return FLook; }
@@ -157,8 +162,8 @@ private:
     void ApplyEditedSettings();
     // The options as the file read at the last load or edit, in the order of their keys.
     std::array<bool, 7> OptionsRead{};
-    TTrayIcon TrayIcon;
-    TDateSerial ArmedDay = 0; // the local date when the midnight timer was armed
+    TDateSerial ArmedDay = 0;    // the local date when the midnight timer was armed
+    bool SessionNotices = false; // registered for the session's lock and unlock
     std::unique_ptr<TJpnHoliday> Holiday;
     TLook FLook = lkLight;
     // The user's own days off from [Holidays], read again whenever the settings' folder

@@ -3,6 +3,7 @@
 
 #include "app/velmo_form.h"
 #include "ui/win32/Application.h"
+#include "ui/win32/SystemLibrary.h"
 #include "ui/win32/Utf.h"
 
 void TVelmoForm::ReadUserHolidays() {
@@ -22,8 +23,8 @@ void TVelmoForm::Action_EditHolidaysExecute(TObject*) {
 
 bool ShellOpenFile(const std::wstring& File, const std::wstring& Arguments) {
     const HINSTANCE Result =
-        ShellExecuteW(nullptr, L"open", File.c_str(),
-                      Arguments.empty() ? nullptr : Arguments.c_str(), nullptr, SW_SHOWNORMAL);
+        ShellExecuteLate(nullptr, L"open", File.c_str(),
+                         Arguments.empty() ? nullptr : Arguments.c_str(), nullptr, SW_SHOWNORMAL);
     return reinterpret_cast<INT_PTR>(Result) > 32;
 }
 

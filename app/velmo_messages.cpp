@@ -46,6 +46,10 @@ bool TVelmoForm::FormMessage(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Re
         WMTrayIcon(LParam);
         return true;
     }
+    if (Msg == WM_AFTERSTART) {
+        FinishStart();
+        return true;
+    }
     // Explorer restarted: the icon is added again.
     if (TrayIcon.FollowTaskbar(Msg)) return true;
     switch (Msg) {

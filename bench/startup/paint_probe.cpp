@@ -7,7 +7,8 @@
 //   paint_probe paint --title T --origin X,Y --point X,Y,RRGGBB... [--timeout-ms N] -- cmd...
 //       Starts cmd, waits until every point (relative to the origin) has its colour, then
 //       checks that a viewable window titled T has its top-left corner at the origin.
-//       Prints "paint_ms=... pid=... polls=... poll_us=..."; cmd keeps running.
+//       Prints "paint_ms=... pid=... polls=... poll_us=... cpu_ms=..." (cpu_ms: the
+//       process's CPU time when the paint was seen); cmd keeps running.
 //   paint_probe exit [--timeout-ms N] -- cmd...
 //       Starts cmd and waits for it to end. Prints "exit_ms=... code=...".
 //   paint_probe find --title T
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <optional>
 #include <string>
@@ -60,6 +62,25 @@ struct TOptions {
 [[noreturn]] void Fail(const char* What) {
     std::fprintf(stderr, "paint_probe: %s\n", What);
     std::exit(2);
+}
+
+// The time on a CPU of all the threads of a process so far, in ms (each thread's schedstat
+// starts with its nanoseconds on a CPU); -1 where the process cannot be read.
+double CpuMsOf(pid_t Pid) {
+    const std::string Tasks = "/proc/" + std::to_string(Pid) + "/task";
+    DIR* Dir = opendir(Tasks.c_str());
+    if (!Dir) return -1;
+    double Ns = 0;
+    while (const dirent* Entry = readdir(Dir)) {
+        if (Entry->d_name[0] == '.') continue;
+        if (FILE* Stat = std::fopen((Tasks + "/" + Entry->d_name + "/schedstat").c_str(), "r")) {
+            unsigned long long OnCpu = 0;
+            if (std::fscanf(Stat, "%llu", &OnCpu) == 1) Ns += static_cast<double>(OnCpu);
+            std::fclose(Stat);
+        }
+    }
+    closedir(Dir);
+    return Ns / 1e6;
 }
 
 double MsSince(TClock::time_point Start) {
@@ -212,6 +233,7 @@ int RunPaint(const TOptions& Options) {
     long Polls = 0;
     double PollingMs = 0;
     double PaintedMs = 0;
+    double CpuMs = 0;
     for (;;) {
         const TClock::time_point Poll = TClock::now();
         const bool Painted = AllPainted();
@@ -219,6 +241,9 @@ int RunPaint(const TOptions& Options) {
         PollingMs += MsSince(Poll);
         if (Painted) {
             PaintedMs = std::chrono::duration<double, std::milli>(Poll - Start).count();
+            // Read at once: the program goes on working after its paint (activation, its
+            // idle time), and a read even a few milliseconds later would count that too.
+            CpuMs = CpuMsOf(Pid);
             break;
         }
         int WaitStatus = 0;
@@ -238,8 +263,8 @@ int RunPaint(const TOptions& Options) {
         kill(Pid, SIGKILL);
         Fail("the colours appeared, but not in the window with that title");
     }
-    std::printf("paint_ms=%.1f pid=%d polls=%ld poll_us=%.0f\n", PaintedMs, static_cast<int>(Pid),
-                Polls, 1000 * PollingMs / static_cast<double>(Polls));
+    std::printf("paint_ms=%.1f pid=%d polls=%ld poll_us=%.0f cpu_ms=%.1f\n", PaintedMs,
+                static_cast<int>(Pid), Polls, 1000 * PollingMs / static_cast<double>(Polls), CpuMs);
     return 0;
 }
 

@@ -140,9 +140,9 @@ start_once() {
   pid=$(field pid "$out")
   RUNNING_PID=$pid
   private=$(awk '/^Private_(Clean|Dirty):/ { s += $2 } END { print s }' "/proc/$pid/smaps_rollup")
-  # On-CPU time of all the process's threads so far: less swayed by other work than the
-  # wall clock.
-  cpu=$(cat /proc/"$pid"/task/*/schedstat | awk '{ s += $1 } END { printf "%.1f", s / 1e6 }')
+  # On-CPU time of all the process's threads when the probe saw the paint: less swayed by
+  # other work than the wall clock, and blind to what the program does after its paint.
+  cpu=$(field cpu_ms "$out")
   local line
   line="$name $(field paint_ms "$out") $(field polls "$out") $(field poll_us "$out")"
   line+=" $(kb VmRSS "/proc/$pid/status") $(kb RssAnon "/proc/$pid/status") $private $cpu"
@@ -191,11 +191,13 @@ echo "  median of each round's velmo/bare (a round's two starts run back to back
 echo "  one look at both points: median $(column_of velmo 4 | median) us (velmo)," \
   "$(column_of bare 4 | median) us (bare); a look every ~1 ms plus that, for both alike"
 echo
-echo "CPU time of the exe's process until painted, ms (all threads, /proc/PID/task/*/schedstat)"
+echo "CPU time of the exe's process until painted, ms (all threads' /proc/PID/task/*/schedstat, read by the probe as it sees the paint)"
 echo "                        median       min       max   all"
 echo "  velmo.exe           $(summary velmo 8)"
 echo "  bare_window.exe     $(summary bare 8)"
-echo "  ratio velmo/bare     $(ratio 8)"
+echo "  ratio velmo/bare     $(ratio 8) (goal: at most 1.10)"
+echo "  median of each round's velmo/bare:" \
+  "$(paste <(column_of velmo 8) <(column_of bare 8) | awk '{ printf "%.3f\n", $1 / $2 }' | median)"
 echo
 echo "memory of the exe's Wine process once painted, kB (median)"
 echo "                        VmRSS   RssAnon   private (smaps_rollup Private_Clean+Private_Dirty)"

@@ -347,4 +347,32 @@ TEST_F(VelmoFormTest, AnErrorInAHandlerIsShownAndTheLoopGoesOn) {
     EXPECT_EQ(Handled, 2);
 }
 
+// The window is painted before the icon is added; a notice of the start (unreadable lines
+// of the user's days) waits for the icon and is shown right after it.
+TEST_F(VelmoFormTest, TheIconComesAfterTheFirstPaintWithTheStartsNotice) {
+    WriteIni("[Holidays]\r\n99/99=x\r\n");
+    std::vector<std::string> Calls;
+    TVelmoForm& F = Create([&](TVelmoForm& Made) {
+        Made.TrayIcon.Notify = [&](DWORD Message, NOTIFYICONDATAW& Data) {
+            const HWND Grid = FindWindowExW(Made.Handle(), nullptr, L"VelmoGrid", nullptr);
+            const bool Painted = IsWindowVisible(Made.Handle()) &&
+                                 !GetUpdateRect(Made.Handle(), nullptr, FALSE) &&
+                                 !GetUpdateRect(Grid, nullptr, FALSE);
+            Calls.push_back(std::to_string(Message) + (Painted ? " painted " : " unpainted ") +
+                            Narrow(Data.szInfo));
+            return true;
+        };
+    });
+    EXPECT_TRUE(Calls.empty());
+    // The program's own loop, until it has nothing left of its start to do.
+    PostThreadMessageW(GetCurrentThreadId(), WM_QUIT, 0, 0);
+    Application.Run();
+    EXPECT_EQ(Calls, (std::vector<std::string>{
+                         std::to_string(NIM_ADD) + " painted ",
+                         std::to_string(NIM_MODIFY) + " painted 2行目: 99/99=x",
+                     }));
+    EXPECT_TRUE(F.TrayIcon.Added());
+    F.TrayIcon.Notify = [](DWORD, NOTIFYICONDATAW&) { return true; }; // Calls ends here
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "ui/win32/Accessible.h"
 #include "ui/win32/AccessibleTree.h"
+#include "ui/win32/SystemLibrary.h"
 #include "ui/win32/Utf.h"
 
 #include <atomic>
@@ -11,16 +12,6 @@
 namespace {
 
 std::atomic<int> LiveObjects{0};
-
-template <typename T> T SystemFunction(const wchar_t* Library, const char* Name) {
-    // By its full path in the system folder: a DLL of that name beside the exe is not taken.
-    wchar_t Folder[MAX_PATH];
-    const UINT Length = GetSystemDirectoryW(Folder, MAX_PATH);
-    if (Length == 0 || Length >= MAX_PATH) return nullptr;
-    const HMODULE Module = LoadLibraryW((std::wstring(Folder, Length) + L"\\" + Library).c_str());
-    return Module ? reinterpret_cast<T>(reinterpret_cast<void*>(GetProcAddress(Module, Name)))
-                  : nullptr;
-}
 
 void Empty(BSTR* Out) {
     *Out = nullptr;

@@ -41,10 +41,12 @@ void TApplication::RemoveForm(TForm* Form) {
 
 int TApplication::Run() {
     // The actions take their states first, so the first paint already shows them and the
-    // first idle moment has nothing to repaint.
+    // first idle moment has nothing to repaint. The window is painted at once, ahead of what
+    // its creation posted for later.
     if (FMainForm) {
         FMainForm->Show();
         UpdateActions();
+        UpdateWindow(FMainForm->Handle());
     }
     MSG Msg;
     for (;;) {

@@ -1,9 +1,11 @@
 #include "ui/win32/TrayIcon.h"
 
+#include "ui/win32/SystemLibrary.h"
 #include "ui/win32/Utf.h"
 #include "ui/win32/Window.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -17,6 +19,14 @@ int SmallIconSize(UINT Dpi) {
 }
 
 } // namespace
+
+// Shell_NotifyIconW, from the shell's DLL once the first icon is added; false where the
+// DLL cannot be loaded, as for a shell that refuses.
+bool TTrayIcon::NotifyShell(DWORD Message, NOTIFYICONDATAW& Data) {
+    static const auto Shell =
+        SystemFunction<decltype(&Shell_NotifyIconW)>(L"shell32.dll", "Shell_NotifyIconW");
+    return Shell && Shell(Message, &Data);
+}
 
 void TTrayIcon::Add(HWND Window, UINT CallbackMessage, const wchar_t* IconName,
                     const std::string& Tip) {
@@ -42,13 +52,18 @@ void TTrayIcon::AddAgain() {
     // The tip holds 63 characters and the terminating zero.
     const std::wstring WideTip = Widen(FTip).substr(0, 63);
     std::copy(WideTip.begin(), WideTip.end(), FData.szTip);
-    FAdded = Shell_NotifyIconW(NIM_ADD, &FData);
+    FAdded = Notify(NIM_ADD, FData);
+    if (FAdded && FPendingBalloon) {
+        const auto [Title, Text] = *std::exchange(FPendingBalloon, std::nullopt);
+        ShowBalloon(Title, Text);
+    }
 }
 
 void TTrayIcon::Remove() {
     FWindow = nullptr;
+    FPendingBalloon.reset();
     if (!FAdded) return;
-    Shell_NotifyIconW(NIM_DELETE, &FData);
+    Notify(NIM_DELETE, FData);
     FAdded = false;
 }
 
@@ -58,7 +73,7 @@ bool TTrayIcon::FollowTaskbar(UINT Msg) {
     // A shell that still has the icon refuses a second add; removing it first keeps the icon
     // known, so that the end still removes it.
     if (FWindow) {
-        if (FAdded) Shell_NotifyIconW(NIM_DELETE, &FData);
+        if (FAdded) Notify(NIM_DELETE, FData);
         FAdded = false;
         AddAgain();
     }
@@ -67,7 +82,10 @@ bool TTrayIcon::FollowTaskbar(UINT Msg) {
 
 // The icon's own record stays in its first form, so the balloon goes in one of the second.
 void TTrayIcon::ShowBalloon(const std::string& Title, const std::string& Text) {
-    if (!FAdded) return;
+    if (!FAdded) {
+        FPendingBalloon.emplace(Title, Text);
+        return;
+    }
     NOTIFYICONDATAW Data{};
     Data.cbSize = NOTIFYICONDATAW_V2_SIZE;
     Data.hWnd = FWindow;
@@ -78,5 +96,5 @@ void TTrayIcon::ShowBalloon(const std::string& Title, const std::string& Text) {
     const std::wstring WideTitle = Widen(Title).substr(0, std::size(Data.szInfoTitle) - 1);
     std::copy(WideText.begin(), WideText.end(), Data.szInfo);
     std::copy(WideTitle.begin(), WideTitle.end(), Data.szInfoTitle);
-    Shell_NotifyIconW(NIM_MODIFY, &Data);
+    Notify(NIM_MODIFY, Data);
 }

@@ -7,7 +7,10 @@
 
 #include <shellapi.h>
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 struct TIconTraits {
     static bool IsValid(HICON Icon) { return Icon != nullptr; }
@@ -31,10 +34,16 @@ public:
     void Remove();
     // True for the taskbar's re-creation, after which a wanted icon is added again.
     bool FollowTaskbar(UINT Msg);
-    // A warning balloon with a title and a text; nothing while the icon is not shown.
+    bool Added() const { return FAdded; }
+    // A warning balloon with a title and a text. Asked for before the icon is shown (the
+    // icon comes after the window's first paint), the last one asked waits for the icon.
     void ShowBalloon(const std::string& Title, const std::string& Text);
 
+    // What the shell is asked (Shell_NotifyIconW); tests stand a recorder in for it.
+    std::function<bool(DWORD Message, NOTIFYICONDATAW& Data)> Notify = NotifyShell;
+
 private:
+    static bool NotifyShell(DWORD Message, NOTIFYICONDATAW& Data);
     void AddAgain();
 
     NOTIFYICONDATAW FData{};
@@ -45,5 +54,6 @@ private:
     UINT FCallbackMessage = 0;
     const wchar_t* FIconName = nullptr;
     std::string FTip;
+    std::optional<std::pair<std::string, std::string>> FPendingBalloon;
     UINT FTaskbarCreated = 0;
 };

@@ -1,0 +1,87 @@
+// The notification icon against a recorder standing in for the shell: a balloon asked for
+// before the icon is shown waits for it, also through a refusal and the taskbar's
+// re-creation, and one asked for an icon no longer wanted is dropped.
+
+#include "ui/win32/TrayIcon.h"
+#include "tests/win32/WindowTestSupport.h"
+#include "ui/win32/Utf.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// One request to the shell: "add", "delete", or "balloon <title>|<text>".
+struct TShellLog {
+    std::vector<std::string> Calls;
+    bool Refuse = false;
+    bool operator()(DWORD Message, NOTIFYICONDATAW& Data) {
+        if (Message == NIM_ADD) {
+            Calls.push_back("add");
+            return !Refuse;
+        }
+        if (Message == NIM_DELETE) {
+            Calls.push_back("delete");
+        } else {
+            EXPECT_EQ(Message, static_cast<DWORD>(NIM_MODIFY));
+            EXPECT_EQ(Data.uFlags, static_cast<UINT>(NIF_INFO));
+            EXPECT_EQ(Data.dwInfoFlags, static_cast<DWORD>(NIIF_WARNING));
+            Calls.push_back("balloon " + Narrow(Data.szInfoTitle) + "|" + Narrow(Data.szInfo));
+        }
+        return true;
+    }
+};
+
+class TrayIconTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                 nullptr, nullptr);
+        ASSERT_TRUE(Window);
+        Icon.Notify = [this](DWORD Message, NOTIFYICONDATAW& Data) { return Log(Message, Data); };
+    }
+    void TearDown() override {
+        Icon.Remove();
+        DestroyWindow(Window);
+    }
+    void Add() { Icon.Add(Window, WM_USER + 1, MAKEINTRESOURCEW(1), "Velmo"); }
+
+    HWND Window = nullptr;
+    TShellLog Log;
+    TTrayIcon Icon;
+};
+
+TEST_F(TrayIconTest, ABalloonAskedBeforeTheIconIsShownOnceItIsAdded) {
+    Icon.ShowBalloon("first", "dropped for the later one");
+    Icon.ShowBalloon("見出し", "2行目: 99/99=x");
+    EXPECT_TRUE(Log.Calls.empty());
+    Add();
+    Icon.ShowBalloon("after", "at once");
+    EXPECT_EQ(Log.Calls, (std::vector<std::string>{"add", "balloon 見出し|2行目: 99/99=x",
+                                                   "balloon after|at once"}));
+}
+
+TEST_F(TrayIconTest, ABalloonWaitsThroughARefusalAndIsDroppedWithTheIcon) {
+    Log.Refuse = true;
+    Add();
+    Icon.ShowBalloon("title", "text");
+    EXPECT_FALSE(Icon.Added());
+    Log.Refuse = false;
+    ASSERT_TRUE(Icon.FollowTaskbar(RegisterWindowMessageW(L"TaskbarCreated")));
+    EXPECT_EQ(Log.Calls, (std::vector<std::string>{"add", "add", "balloon title|text"}));
+
+    // A balloon asked while the shell refuses, for an icon then removed, is never shown.
+    Log.Calls.clear();
+    Icon.Remove();
+    Log.Refuse = true;
+    Add();
+    Icon.ShowBalloon("title", "gone");
+    Icon.Remove();
+    Log.Refuse = false;
+    Add();
+    EXPECT_EQ(Log.Calls, (std::vector<std::string>{"delete", "add", "add"}));
+}
+
+} // namespace

@@ -224,6 +224,45 @@ TEST_F(VelmoFormKeysTest, InitializingTheCuesFollowsTheSystemsSetting) {
     }
 }
 
+// Only the system's notice of the keyboard-cue setting, to the top-level window, shows the
+// cues, and only when the setting is now "always"; the grid repaints its current day then
+// and only then.
+// A change asked of either window is answered 0, as the system's own windows answer it.
+TEST_F(VelmoFormKeysTest, TheCuesShowAtTheNoticeOfTheirSettingOnly) {
+    struct TRestore {
+        ~TRestore() { SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, nullptr, 0); }
+    } Restore;
+    TVelmoForm& F = Create();
+    F.Show();
+    const HWND Grid = GridWindow();
+    EXPECT_EQ(SendMessageW(Grid, WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0), 0);
+    const struct {
+        BOOL Always;
+        bool ToGrid;
+        WPARAM Setting;
+        bool Shown;
+    } Steps[] = {
+        {TRUE, false, SPI_SETDESKWALLPAPER, false}, // another setting
+        {FALSE, false, SPI_SETKEYBOARDCUES, false},
+        {TRUE, true, SPI_SETKEYBOARDCUES, false}, // a child hears no notice of its own
+        {TRUE, false, SPI_SETKEYBOARDCUES, true},
+    };
+    for (const auto& S : Steps) {
+        SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, reinterpret_cast<void*>(INT_PTR(S.Always)),
+                              0);
+        UpdateWindow(Grid);
+        SendMessageW(S.ToGrid ? Grid : F.Handle(), WM_SETTINGCHANGE, S.Setting, 0);
+        const std::string Why = std::to_string(S.Setting) + (S.ToGrid ? " to the grid" : "") +
+                                " always " + std::to_string(S.Always);
+        EXPECT_EQ((SendMessageW(Grid, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) == 0, S.Shown)
+            << Why;
+        RECT Dirty;
+        EXPECT_EQ(GetUpdateRect(Grid, &Dirty, FALSE) != FALSE, S.Shown) << Why;
+    }
+    EXPECT_EQ(SendMessageW(F.Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0),
+              0);
+}
+
 // Show and hide share the letter N, one of them greyed: with the window shown N hides it,
 // from the icon's menu with the window hidden N shows it.
 TEST_F(VelmoFormKeysTest, TheLetterNActsOnTheItemThatCanAct) {

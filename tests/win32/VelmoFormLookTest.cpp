@@ -211,6 +211,8 @@ TEST_F(VelmoFormLookTest, SettingChangesRepaintAtOnce) {
          SPI_SETHIGHCONTRAST, nullptr, lkHighContrast, Scheme.at(COLOR_BTNFACE)},
         {"back to light", false, TAppMode::Light, WM_SETTINGCHANGE, 0, L"ImmersiveColorSet",
          lkLight, Scheme.at(COLOR_BTNFACE)},
+        {"new system colours under the same settings", false, TAppMode::Light, WM_SYSCOLORCHANGE, 0,
+         nullptr, lkLight, Scheme.at(COLOR_BTNFACE)},
     };
     for (const auto& Step : Steps) {
         SCOPED_TRACE(Step.What);

@@ -108,6 +108,21 @@ TEST_F(VelmoFormCopyTest, CtrlCAndTheMenuItemCopyTheCurrentDayInTheUsersFormat) 
     }
 }
 
+// Ctrl+C is a key of the grid's: the day it copied is marked, as after any key the grid
+// takes. A C that copies nothing leaves the grid as the mouse left it.
+TEST_F(VelmoFormCopyTest, CtrlCMarksTheCopiedDay) {
+    Create().Show();
+    const auto Hidden = [this] {
+        return (SendMessageW(GridWindow(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0;
+    };
+    SendMessageW(GridWindow(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
+    PressC(false);
+    PressC(true, true);
+    EXPECT_TRUE(Hidden());
+    PressC(true);
+    EXPECT_FALSE(Hidden());
+}
+
 // Another window holds the clipboard open throughout: the copy gives up after a short while
 // and the error box says why; the clipboard keeps what it had.
 TEST_F(VelmoFormCopyTest, AClipboardHeldElsewhereIsReportedWithoutHanging) {

@@ -21,7 +21,14 @@ namespace {
 
 class VelmoFormKeysTest : public TVelmoFormFixture {
 protected:
-    ~VelmoFormKeysTest() override { SetCtrl(false); }
+    ~VelmoFormKeysTest() override {
+        SetCtrl(false);
+        SetCuesAlways(FALSE); // as Windows ships
+    }
+    // The system's setting of the keyboard cues: shown always, or once a key is used.
+    static void SetCuesAlways(BOOL Always) {
+        SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, reinterpret_cast<void*>(INT_PTR(Always)), 0);
+    }
     HWND GridWindow() const {
         return FindWindowExW(Form->Handle(), nullptr, L"VelmoGrid", nullptr);
     }
@@ -131,10 +138,7 @@ TEST_F(VelmoFormKeysTest, TheKeysFollowAMondayStart) {
 // frame also shows where the system asks for keyboard cues always.
 TEST_F(VelmoFormKeysTest, TheCurrentDayIsMarkedAfterAKeyAndNotAfterAClick) {
     FixedToday Day(2019, 7, 10); // a Wednesday at (3, 2); today's cell is grey
-    const auto WithCuesAlways = [](BOOL Always) {
-        SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, reinterpret_cast<void*>(INT_PTR(Always)), 0);
-    };
-    WithCuesAlways(FALSE); // as Windows ships
+    SetCuesAlways(FALSE);        // as Windows ships
     TVelmoForm& F = Create();
     F.Show();
     const HWND Grid = GridWindow();
@@ -174,10 +178,7 @@ TEST_F(VelmoFormKeysTest, TheCurrentDayIsMarkedAfterAKeyAndNotAfterAClick) {
 
     F.Close();
     Form.reset();
-    WithCuesAlways(TRUE);
-    struct TRestore {
-        ~TRestore() { SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, nullptr, 0); }
-    } Restore;
+    SetCuesAlways(TRUE);
     TVelmoForm& Always = Create();
     Always.Show();
     SendMessageW(GridWindow(), WM_LBUTTONDOWN, MK_LBUTTON, Cell);
@@ -188,14 +189,14 @@ TEST_F(VelmoFormKeysTest, TheCurrentDayIsMarkedAfterAKeyAndNotAfterAClick) {
     // Turned on while the window runs: the mark comes at the system's notice.
     Always.Close();
     Form.reset();
-    WithCuesAlways(FALSE);
+    SetCuesAlways(FALSE);
     TVelmoForm& Later = Create();
     Later.Show();
     SendMessageW(GridWindow(), WM_LBUTTONDOWN, MK_LBUTTON, Cell);
     SendMessageW(GridWindow(), WM_LBUTTONUP, 0, Cell);
     PaintGrid(Clicked);
     EXPECT_EQ(Differing(Before, Clicked, Before.Bounds()), 0);
-    WithCuesAlways(TRUE);
+    SetCuesAlways(TRUE);
     SendMessageW(Later.Handle(), WM_SETTINGCHANGE, SPI_SETKEYBOARDCUES, 0);
     PaintGrid(Clicked);
     EXPECT_EQ(Differing(Keyed, Clicked, Keyed.Bounds()), 0);
@@ -204,14 +205,11 @@ TEST_F(VelmoFormKeysTest, TheCurrentDayIsMarkedAfterAKeyAndNotAfterAClick) {
 // UIS_INITIALIZE takes the state of the last input, which here is the system's setting:
 // cues hidden as after the mouse, or shown where the system shows them always.
 TEST_F(VelmoFormKeysTest, InitializingTheCuesFollowsTheSystemsSetting) {
-    struct TRestore {
-        ~TRestore() { SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, nullptr, 0); }
-    } Restore;
     TVelmoForm& F = Create();
     F.Show();
     const HWND Grid = GridWindow();
     for (const BOOL Always : {FALSE, TRUE}) {
-        SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, reinterpret_cast<void*>(INT_PTR(Always)), 0);
+        SetCuesAlways(Always);
         // From the other state, so that a change shows.
         SendMessageW(Grid, WM_CHANGEUISTATE,
                      MAKEWPARAM(Always ? UIS_SET : UIS_CLEAR, UISF_HIDEFOCUS), 0);
@@ -222,6 +220,41 @@ TEST_F(VelmoFormKeysTest, InitializingTheCuesFollowsTheSystemsSetting) {
                   Always ? 0 : UISF_HIDEFOCUS)
             << "cues always: " << Always;
     }
+}
+
+// Only the system's notice of the keyboard-cue setting, to the top-level window, shows the
+// cues, and only when the setting is now "always"; the grid repaints its current day then
+// and only then. A change asked of either window is answered 0, as the system's own windows answer
+// it.
+TEST_F(VelmoFormKeysTest, TheCuesShowAtTheNoticeOfTheirSettingOnly) {
+    TVelmoForm& F = Create();
+    F.Show();
+    const HWND Grid = GridWindow();
+    EXPECT_EQ(SendMessageW(Grid, WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0), 0);
+    const struct {
+        BOOL Always;
+        bool ToGrid;
+        WPARAM Setting;
+        bool Shown;
+    } Steps[] = {
+        {TRUE, false, SPI_SETDESKWALLPAPER, false}, // another setting
+        {FALSE, false, SPI_SETKEYBOARDCUES, false},
+        {TRUE, true, SPI_SETKEYBOARDCUES, false}, // a child hears no notice of its own
+        {TRUE, false, SPI_SETKEYBOARDCUES, true},
+    };
+    for (const auto& S : Steps) {
+        SetCuesAlways(S.Always);
+        UpdateWindow(Grid);
+        SendMessageW(S.ToGrid ? Grid : F.Handle(), WM_SETTINGCHANGE, S.Setting, 0);
+        const std::string Why = std::to_string(S.Setting) + (S.ToGrid ? " to the grid" : "") +
+                                " always " + std::to_string(S.Always);
+        EXPECT_EQ((SendMessageW(Grid, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) == 0, S.Shown)
+            << Why;
+        RECT Dirty;
+        EXPECT_EQ(GetUpdateRect(Grid, &Dirty, FALSE) != FALSE, S.Shown) << Why;
+    }
+    EXPECT_EQ(SendMessageW(F.Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0),
+              0);
 }
 
 // Show and hide share the letter N, one of them greyed: with the window shown N hides it,

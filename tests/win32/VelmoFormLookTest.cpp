@@ -14,7 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -208,6 +211,8 @@ TEST_F(VelmoFormLookTest, SettingChangesRepaintAtOnce) {
          SPI_SETHIGHCONTRAST, nullptr, lkHighContrast, Scheme.at(COLOR_BTNFACE)},
         {"back to light", false, TAppMode::Light, WM_SETTINGCHANGE, 0, L"ImmersiveColorSet",
          lkLight, Scheme.at(COLOR_BTNFACE)},
+        {"new system colours under the same settings", false, TAppMode::Light, WM_SYSCOLORCHANGE, 0,
+         nullptr, lkLight, Scheme.at(COLOR_BTNFACE)},
     };
     for (const auto& Step : Steps) {
         SCOPED_TRACE(Step.What);
@@ -278,6 +283,30 @@ void** ImportSlot(const char* Dll, const char* Name) {
     return nullptr;
 }
 
+// The program's calls of Name of Dll go to Played while this lives.
+class TPlayedImport {
+public:
+    TPlayedImport(const char* Dll, const char* Name, void* Played)
+        : FSlot(ImportSlot(Dll, Name)), FReal(FSlot ? *FSlot : nullptr) {
+        EXPECT_TRUE(FSlot) << Name;
+        Set(Played);
+    }
+    ~TPlayedImport() { Set(FReal); }
+    TPlayedImport(const TPlayedImport&) = delete;
+    TPlayedImport& operator=(const TPlayedImport&) = delete;
+
+private:
+    void Set(void* Function) {
+        if (!FSlot) return;
+        DWORD Old;
+        VirtualProtect(FSlot, sizeof(void*), PAGE_READWRITE, &Old);
+        *FSlot = Function;
+        VirtualProtect(FSlot, sizeof(void*), Old, &Old);
+    }
+    void** FSlot;
+    void* FReal;
+};
+
 DWORD PlayedContrastFlags = 0;
 
 BOOL WINAPI PlayedParametersInfo(UINT Action, UINT Size, void* Data, UINT) {
@@ -292,16 +321,8 @@ BOOL WINAPI PlayedParametersInfo(UINT Action, UINT Size, void* Data, UINT) {
 // The flag read through SystemParametersInfoW itself, with the system's answer played in
 // the program's import table: of all the flags, only the one that says "on" counts.
 TEST(SystemLookTest, OnlyTheHighContrastOnFlagCounts) {
-    void** Slot = ImportSlot("user32.dll", "SystemParametersInfoW");
-    ASSERT_TRUE(Slot);
-    const auto Patch = [Slot](void* Function) {
-        DWORD Old;
-        VirtualProtect(Slot, sizeof(void*), PAGE_READWRITE, &Old);
-        *Slot = Function;
-        VirtualProtect(Slot, sizeof(void*), Old, &Old);
-    };
-    void* const Real = *Slot;
-    Patch(reinterpret_cast<void*>(&PlayedParametersInfo));
+    const TPlayedImport Played("user32.dll", "SystemParametersInfoW",
+                               reinterpret_cast<void*>(&PlayedParametersInfo));
     const struct {
         DWORD Flags;
         bool On;
@@ -317,7 +338,6 @@ TEST(SystemLookTest, OnlyTheHighContrastOnFlagCounts) {
         PlayedContrastFlags = C.Flags;
         EXPECT_EQ(ReadHighContrast(), C.On) << std::hex << C.Flags;
     }
-    Patch(Real);
 }
 
 // The dark menus' numbered exports are trusted from Windows 10 1809 on only; the build is
@@ -337,6 +357,95 @@ TEST(DarkMenuTest, OnlyBuildsWhoseNumbersAreKnown) {
                            L"CurrentBuildNumber", RRF_RT_REG_SZ, nullptr, Named, &Size),
               ERROR_SUCCESS);
     EXPECT_EQ(WindowsBuild(), static_cast<DWORD>(_wtoi(Named)));
+}
+
+// What the played GetProcAddress answers: RtlGetVersion as the test says, and uxtheme's
+// numbered exports for the dark menus as functions that write down their calls.
+struct TPlayedExports {
+    enum { Absent, Fails, Succeeds } Version = Absent;
+    DWORD Build = 0;
+    std::string Calls;
+} Played;
+
+LONG WINAPI PlayedRtlGetVersion(OSVERSIONINFOW* Info) {
+    Info->dwBuildNumber = Played.Build;
+    return Played.Version == TPlayedExports::Succeeds ? 0 : static_cast<LONG>(0xC0000001);
+}
+int WINAPI PlayedSetMode(int Mode) {
+    Played.Calls += "mode " + std::to_string(Mode) + "; ";
+    return 0;
+}
+BOOL WINAPI PlayedAllowWindow(HWND Window, BOOL Allow) {
+    Played.Calls += std::string(Window ? "window " : "no window ") + std::to_string(Allow) + "; ";
+    return TRUE;
+}
+void WINAPI PlayedFlush() {
+    Played.Calls += "flush; ";
+}
+
+FARPROC WINAPI PlayedGetProcAddress(HMODULE Module, LPCSTR Name) {
+    const auto Function = [](auto* F) {
+        return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(F));
+    };
+    if (IS_INTRESOURCE(Name) && Module && Module == GetModuleHandleW(L"uxtheme.dll")) {
+        switch (LOWORD(reinterpret_cast<ULONG_PTR>(Name))) {
+        case 133:
+            return Function(&PlayedAllowWindow);
+        case 135:
+            return Function(&PlayedSetMode);
+        case 136:
+            return Function(&PlayedFlush);
+        default:
+            return nullptr;
+        }
+    }
+    if (!IS_INTRESOURCE(Name) && lstrcmpA(Name, "RtlGetVersion") == 0)
+        return Played.Version == TPlayedExports::Absent ? nullptr : Function(&PlayedRtlGetVersion);
+    return GetProcAddress(Module, Name);
+}
+
+// The build is the system's own answer; where ntdll has none, or gives none, the registry's.
+TEST(DarkMenuTest, TheBuildIsTheSystemsAnswerElseTheRegistrys) {
+    wchar_t Named[16] = L"";
+    DWORD Size = sizeof(Named);
+    ASSERT_EQ(RegGetValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion",
+                           L"CurrentBuildNumber", RRF_RT_REG_SZ, nullptr, Named, &Size),
+              ERROR_SUCCESS);
+    const DWORD Registry = static_cast<DWORD>(_wtoi(Named));
+    ASSERT_NE(Registry, 22631u);
+    const TPlayedImport Import("kernel32.dll", "GetProcAddress",
+                               reinterpret_cast<void*>(&PlayedGetProcAddress));
+    const struct {
+        decltype(Played.Version) Version;
+        DWORD Build;
+    } Cases[] = {{TPlayedExports::Succeeds, 22631},
+                 {TPlayedExports::Fails, Registry},
+                 {TPlayedExports::Absent, Registry}};
+    for (const auto& C : Cases) {
+        Played.Version = C.Version;
+        Played.Build = 22631;
+        EXPECT_EQ(WindowsBuild(), C.Build) << C.Version;
+    }
+}
+
+// The menus are asked dark or not through uxtheme's numbers, on a system whose build knows
+// them: the process's mode, the owner's opt-in where there is an owner, and a flush of the
+// menus drawn before. The build is read once in a process, so the test runs in one of its own.
+TEST(DarkMenuDeathTest, TheNumberedExportsAreCalledInTurn) {
+    EXPECT_EXIT(
+        {
+            const TPlayedImport Import("kernel32.dll", "GetProcAddress",
+                                       reinterpret_cast<void*>(&PlayedGetProcAddress));
+            Played.Version = TPlayedExports::Succeeds;
+            Played.Build = 17763;
+            PreferDarkMenus(GetDesktopWindow(), true);
+            PreferDarkMenus(nullptr, false);
+            PreferDarkMenus(GetDesktopWindow(), false);
+            std::fputs(Played.Calls.c_str(), stderr);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0),
+        "^mode 2; window 1; flush; mode 0; flush; mode 0; window 0; flush; $");
 }
 
 // The hint is drawn in the system's info pair, read back from the screen.

@@ -82,6 +82,10 @@ TEST_F(VelmoFormPlaceTest, AStoredPlaceOnNoMonitorComesOntoTheNearest) {
         {"Left=100\nTop=735\n", false, "100,523", "a 1-pixel header row on the work area"},
         {"Left=1010\nTop=100\n", true, "1024,100", "across two monitors: onto the nearest"},
         {"Left=809\nTop=523\n", false, "809,523", "wholly on it: stays"},
+        {"Left=-2\nTop=100\n", false, "-2,100", "the header's left edge on the work area's"},
+        {"Left=100\nTop=-2\n", false, "100,-2", "its top edge on the work area's"},
+        {"Left=811\nTop=100\n", false, "811,100", "its right edge on the work area's"},
+        {"Left=100\nTop=706\n", false, "100,706", "its bottom edge on the work area's"},
         {"Left=1500\nTop=100\n", true, "1500,100", "on the second monitor: stays"},
         {"Left=1500\nTop=100\n", false, "809,100", "the second monitor gone"},
         {"Left=1500\nTop=100\n[Setting]\nIntoDisplay=0\n", false, "809,100", "keep-on-screen off"},
@@ -134,11 +138,37 @@ TEST_F(VelmoFormPlaceTest, AWindowOnAMonitorThatWentAwayComesBack) {
     EXPECT_EQ(Place(), "809,200");
 }
 
-// Keep-on-screen still governs the primary screen first; the work area follows it.
+// Keep-on-screen still governs the primary screen first, each edge on its own; the work
+// area follows it.
 TEST_F(VelmoFormPlaceTest, KeepOnScreenComesFirst) {
-    TVelmoForm& F = CreateOn("[Form]\nLeft=3000\nTop=2000\n[Setting]\nIntoDisplay=1\n");
-    EXPECT_EQ(Place(), std::to_string(ScreenW - 215) + "," + std::to_string(ScreenH - 215));
-    EXPECT_TRUE(F.Action_IntoDisplay.Checked);
+    const struct {
+        const char* Stored;
+        int Left, Top;
+    } Cases[] = {
+        {"Left=3000\nTop=2000\n", ScreenW - 215, ScreenH - 215},
+        {"Left=-50\nTop=100\n", 0, 100},
+        {"Left=100\nTop=-50\n", 100, 0},
+        {"Left=-50\nTop=-60\n", 0, 0},
+    };
+    for (const auto& C : Cases) {
+        TVelmoForm& F = CreateOn(std::string("[Form]\n") + C.Stored + "[Setting]\nIntoDisplay=1\n");
+        EXPECT_EQ(Place(), std::to_string(C.Left) + "," + std::to_string(C.Top)) << C.Stored;
+        EXPECT_TRUE(F.Action_IntoDisplay.Checked);
+        Restart();
+    }
+}
+
+// A right click on the header opens the window's menu; its letter T then shows today.
+TEST_F(VelmoFormPlaceTest, ARightClickOnTheHeaderOpensTheMenu) {
+    TVelmoForm& F = CreateOn("");
+    F.Show();
+    F.Calendar.SetDate(MakeDate(2030, 1, 1));
+    PostMessageW(F.Handle(), WM_CHAR, L't', 0); // read by the menu's own loop
+    SendMessageW(F.Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(160, 10));
+    SendMessageW(F.Handle(), WM_RBUTTONUP, 0, MAKELPARAM(160, 10));
+    uint16_t Y, M, D;
+    SplitDate(Today(), Y, M, D);
+    EXPECT_EQ(F.Calendar.Year() * 100 + F.Calendar.Month(), Y * 100 + M);
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 
 #include "ui/win32/Application.h"
 #include "ui/win32/Clipboard.h"
-#include "ui/win32/SystemLibrary.h"
 
 void TVelmoForm::Action_AboutExecute(TObject*) {
     Application.MessageBox("Velmo\r\n"
@@ -85,12 +84,10 @@ void TVelmoForm::Action_SetDateExecute(TObject*) {
     const UINT Length = GetSystemDirectoryW(System, MAX_PATH);
     if (Length == 0 || Length >= MAX_PATH) return;
     const std::wstring Folder(System, Length);
-    if (GetFileAttributesW((Folder + L"\\timedate.cpl").c_str()) == INVALID_FILE_ATTRIBUTES) {
-        ShellExecuteLate(nullptr, L"open", L"ms-settings:dateandtime", nullptr, nullptr, SW_SHOW);
-        return;
-    }
-    ShellExecuteLate(nullptr, L"open", (Folder + L"\\rundll32.exe").c_str(),
-                     L"shell32.dll,Control_RunDLL timedate.cpl", L"", SW_SHOW);
+    if (GetFileAttributesW((Folder + L"\\timedate.cpl").c_str()) == INVALID_FILE_ATTRIBUTES)
+        ShellOpen(L"ms-settings:dateandtime", L"");
+    else
+        ShellOpen(Folder + L"\\rundll32.exe", L"shell32.dll,Control_RunDLL timedate.cpl");
 }
 
 void TVelmoForm::Action_IntoDisplayExecute(TObject*) {

@@ -79,4 +79,42 @@ TEST_F(VelmoFormMenuTest, LettersTypedIntoTheSubmenuActThere) {
     EXPECT_EQ(F.Calendar.GetCellText(0, 0), "Mon");
 }
 
+// The date and time settings start by the full path of rundll32.exe in the system folder,
+// or, where the folder has no timedate.cpl, as the system's own settings page.
+TEST_F(VelmoFormMenuTest, TheDateSettingsStartFromTheSystemFolder) {
+    wchar_t System[MAX_PATH];
+    const UINT Length = GetSystemDirectoryW(System, MAX_PATH);
+    ASSERT_GT(Length, 0u);
+    const std::wstring Folder(System, Length);
+    const std::wstring Panel = Folder + L"\\timedate.cpl";
+    const bool HadPanel = GetFileAttributesW(Panel.c_str()) != INVALID_FILE_ATTRIBUTES;
+    std::vector<std::pair<std::wstring, std::wstring>> Calls;
+    TVelmoForm& F = Create([&](TVelmoForm& Made) {
+        Made.ShellOpen = [&](const std::wstring& File, const std::wstring& Arguments) {
+            Calls.emplace_back(File, Arguments);
+            return true;
+        };
+    });
+    // With the panel and without it, whichever the prefix has first.
+    for (const bool WithPanel : {HadPanel, !HadPanel}) {
+        SCOPED_TRACE(WithPanel ? "timedate.cpl" : "no timedate.cpl");
+        if (WithPanel != HadPanel) {
+            ASSERT_TRUE(WithPanel ? CloseHandle(CreateFileW(Panel.c_str(), GENERIC_WRITE, 0,
+                                                            nullptr, CREATE_NEW, 0, nullptr))
+                                  : MoveFileW(Panel.c_str(), (Panel + L".away").c_str()));
+        }
+        Calls.clear();
+        F.Action_SetDate.Execute();
+        if (WithPanel != HadPanel) {
+            ASSERT_TRUE(WithPanel ? DeleteFileW(Panel.c_str())
+                                  : MoveFileW((Panel + L".away").c_str(), Panel.c_str()));
+        }
+        const auto Expected =
+            WithPanel ? std::pair{Folder + L"\\rundll32.exe",
+                                  std::wstring(L"shell32.dll,Control_RunDLL timedate.cpl")}
+                      : std::pair{std::wstring(L"ms-settings:dateandtime"), std::wstring()};
+        EXPECT_EQ(Calls, (std::vector{Expected}));
+    }
+}
+
 } // namespace

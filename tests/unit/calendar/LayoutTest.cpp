@@ -55,6 +55,13 @@ TEST(LayoutTest, WorkedMonths) {
     }
 }
 
+TEST(LayoutTest, DaysInMonthIsZeroOutsideTheTwelveMonths) {
+    EXPECT_EQ(TGridCalendar::DaysInMonth(2004, 1), 31);
+    EXPECT_EQ(TGridCalendar::DaysInMonth(2004, 12), 31);
+    for (int Month : {0, 13, -1})
+        EXPECT_EQ(TGridCalendar::DaysInMonth(2004, Month), 0) << "month " << Month;
+}
+
 // For every first weekday and months that start on each weekday: every day of the month
 // stands once, in the column of its own weekday, day 1 in row 1.
 TEST(LayoutTest, EveryDayUnderItsWeekdayFromEveryStartOfWeek) {
@@ -148,6 +155,7 @@ TEST(LayoutTest, ConstructionStartsOnTodayWithTheDefaults) {
     TFakeHost Host;
     TCalendarProbe Cal(&Host);
     EXPECT_TRUE(Cal.Shows(2001, 9, 15));
+    EXPECT_EQ(Cal.GetCellText(Cal.Col(), Cal.Row()), "15") << "the month laid out, on the day";
     EXPECT_TRUE(Cal.UseCurrentDate());
     EXPECT_EQ(Cal.ColCount(), 7);
     EXPECT_EQ(Cal.RowCount(), 7);

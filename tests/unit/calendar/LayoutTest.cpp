@@ -55,9 +55,11 @@ TEST(LayoutTest, WorkedMonths) {
     }
 }
 
-TEST(LayoutTest, DaysInMonthIsZeroOutsideTheTwelveMonths) {
-    EXPECT_EQ(TGridCalendar::DaysInMonth(2004, 1), 31);
-    EXPECT_EQ(TGridCalendar::DaysInMonth(2004, 12), 31);
+TEST(LayoutTest, DaysInEveryMonthAndNoneOutsideTheTwelve) {
+    const int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int Month = 1; Month <= 12; ++Month)
+        EXPECT_EQ(TGridCalendar::DaysInMonth(2001, Month), Days[Month - 1]) << "month " << Month;
+    EXPECT_EQ(TGridCalendar::DaysInMonth(2004, 2), 29);
     for (int Month : {0, 13, -1})
         EXPECT_EQ(TGridCalendar::DaysInMonth(2004, Month), 0) << "month " << Month;
 }

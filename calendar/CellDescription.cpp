@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr const char* WeekdayNames[7] = {"日曜日", "月曜日", "火曜日", "水曜日",
-                                         "木曜日", "金曜日", "土曜日"};
+constexpr const char* WeekdayNames[] = {"日曜日", "月曜日", "火曜日", "水曜日",
+                                        "木曜日", "金曜日", "土曜日"};
 
 } // namespace
 

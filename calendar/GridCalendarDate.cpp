@@ -8,9 +8,8 @@
 
 namespace {
 
-constexpr const char* JapaneseDayNames[7] = {"日", "月", "火", "水", "木", "金", "土"};
-constexpr const char* EnglishDayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-constexpr int MonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr const char* JapaneseDayNames[] = {"日", "月", "火", "水", "木", "金", "土"};
+constexpr const char* EnglishDayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 struct TYmd {
     int Year, Month, Day;
@@ -151,7 +150,8 @@ std::string TGridCalendar::GetCellText(int ACol, int ARow) const {
 
 int TGridCalendar::DaysInMonth(int AYear, int AMonth) {
     if (AMonth < 1 || AMonth > 12) return 0;
-    return MonthDays[AMonth - 1] + (AMonth == 2 && IsLeap(AYear) ? 1 : 0);
+    if (AMonth == 2) return IsLeap(AYear) ? 29 : 28;
+    return AMonth == 4 || AMonth == 6 || AMonth == 9 || AMonth == 11 ? 30 : 31;
 }
 
 int TGridCalendar::DaysInShownMonth() const {

@@ -181,15 +181,12 @@ void TCustomGrid::InvalidateCell(int ACol, int ARow) {
     if (FHost) FHost->InvalidateRect(CellRect(ACol, ARow));
 }
 
-bool TCustomGrid::TrySelect(int ACol, int ARow) {
-    if (!CanSelectCell(ACol, ARow)) return false;
-    if (ACol != FCol || ARow != FRow) {
-        InvalidateCell(FCol, FRow);
-        FCol = ACol;
-        FRow = ARow;
-        InvalidateCell(FCol, FRow);
-    }
-    return true;
+void TCustomGrid::TrySelect(int ACol, int ARow) {
+    if (!CanSelectCell(ACol, ARow) || (ACol == FCol && ARow == FRow)) return;
+    InvalidateCell(FCol, FRow);
+    FCol = ACol;
+    FRow = ARow;
+    InvalidateCell(FCol, FRow);
 }
 
 void TCustomGrid::MoveCurrentCell(int ACol, int ARow) {

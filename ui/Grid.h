@@ -182,7 +182,7 @@ private:
     // no row has height.
     int RowAtY(int Y) const;
     void InvalidateCell(int ACol, int ARow);
-    bool TrySelect(int ACol, int ARow);
+    void TrySelect(int ACol, int ARow);
     void UserMoveTo(int ACol, int ARow);
     bool MoveByKey(TKey Key, TShiftState Shift);
     int PageRows() const;

@@ -65,6 +65,18 @@ try:
     with open(path, "w") as f:
         f.write(text)
 
+    # By default the code folders' sources, without the tests' stand-ins unless named.
+    for name in ["ui/Grid.cpp", "ui/RecordingCanvas.cpp"]:
+        os.makedirs(os.path.join(root, os.path.dirname(name)), exist_ok=True)
+        with open(os.path.join(root, name), "w") as f:
+            f.write("bool Less(int a, int b) { return a < b; }\n")
+    _, out = mutate(root, "--list")
+    check("ui/Grid.cpp:1:" in out and "ui/RecordingCanvas.cpp" not in out,
+          "the default files: " + out)
+    _, out = mutate(root, "--list", "ui/RecordingCanvas.cpp")
+    check("ui/RecordingCanvas.cpp:1:" in out, "a stand-in named is not mutated")
+    shutil.rmtree(os.path.join(root, "ui"))
+
     # A fake test that fails only when "return a < b;" changed: its mutant is killed, the
     # one of another line survives, and one listed as equivalent is skipped.
     equivalents = os.path.join(work, "equivalents.txt")

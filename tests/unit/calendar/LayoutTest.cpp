@@ -55,6 +55,15 @@ TEST(LayoutTest, WorkedMonths) {
     }
 }
 
+TEST(LayoutTest, DaysInEveryMonthAndNoneOutsideTheTwelve) {
+    const int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int Month = 1; Month <= 12; ++Month)
+        EXPECT_EQ(TGridCalendar::DaysInMonth(2001, Month), Days[Month - 1]) << "month " << Month;
+    EXPECT_EQ(TGridCalendar::DaysInMonth(2004, 2), 29);
+    for (int Month : {0, 13, -1})
+        EXPECT_EQ(TGridCalendar::DaysInMonth(2004, Month), 0) << "month " << Month;
+}
+
 // For every first weekday and months that start on each weekday: every day of the month
 // stands once, in the column of its own weekday, day 1 in row 1.
 TEST(LayoutTest, EveryDayUnderItsWeekdayFromEveryStartOfWeek) {
@@ -148,6 +157,7 @@ TEST(LayoutTest, ConstructionStartsOnTodayWithTheDefaults) {
     TFakeHost Host;
     TCalendarProbe Cal(&Host);
     EXPECT_TRUE(Cal.Shows(2001, 9, 15));
+    EXPECT_EQ(Cal.GetCellText(Cal.Col(), Cal.Row()), "15") << "the month laid out, on the day";
     EXPECT_TRUE(Cal.UseCurrentDate());
     EXPECT_EQ(Cal.ColCount(), 7);
     EXPECT_EQ(Cal.RowCount(), 7);

@@ -190,7 +190,13 @@ TEST_F(CalendarLookTest, HighContrastPaintsSystemPairsAndShapes) {
         EXPECT_EQ(Cell.TextFont.Underline, Case.Shaped);
         EXPECT_EQ(Cell.Framed, Case.Framed);
         if (Cell.Framed) {
-            EXPECT_EQ(Cell.FrameColor, Case.Text) << "the frame in the text's colour";
+            // Two pixels wide: the bitmap's edge and the ring inside it, in the text's colour.
+            const TRect Box{0, 0, Cell.Rect.Width(), Cell.Rect.Height()};
+            ASSERT_EQ(Cell.Frames.size(), 2u);
+            EXPECT_EQ(Cell.Frames[0].Rect, Box);
+            EXPECT_EQ(Cell.Frames[1].Rect, Box.Inflated(-1, -1));
+            for (const TCanvasCall& Frame : Cell.Frames)
+                EXPECT_EQ(Frame.Brush.Color, Case.Text) << "the frame in the text's colour";
         }
     }
     for (const TCanvasCall& Call : Canvas.Log()) {

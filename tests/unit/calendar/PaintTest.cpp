@@ -351,7 +351,29 @@ TEST_F(PaintTest, TheFocusedDayIsFramedOnlyWithKeyboardCues) {
             EXPECT_EQ(P.At(1, 4).FrameColor, P.At(1, 4).TextColor);
             EXPECT_EQ(P.At(1, 4).FrameColor, clBlack);
             EXPECT_EQ(P.At(1, 4).Background, clBtnFace); // the look of the cell stays
+            const TRect Box{0, 0, P.At(1, 4).Rect.Width(), P.At(1, 4).Rect.Height()};
+            ASSERT_EQ(P.At(1, 4).Frames.size(), 1u);
+            EXPECT_EQ(P.At(1, 4).Frames[0].Rect, Box.Inflated(-1, -1)) << "one pixel inside";
         }
+    }
+}
+
+// The frame goes one pixel inside the cell: a cell of 2 pixels either way has no room for it.
+TEST_F(PaintTest, TheFocusFrameNeedsRoomInsideTheCell) {
+    UseMainWindowSettings();
+    Host.HasFocus = Host.Cues = true;
+    const struct {
+        int Width, Height;
+        bool Framed;
+    } Cases[] = {{2, 30, false}, {3, 30, true}, {30, 2, false}, {30, 3, true}};
+    for (const auto& C : Cases) {
+        Cal.SetDefaultColWidth(C.Width);
+        Cal.SetDefaultRowHeight(C.Height);
+        const TPaint P = PaintAll();
+        const TPaintedCell& Cell = P.At(1, 4);
+        EXPECT_EQ(Cell.Rect.Width(), C.Width);
+        EXPECT_EQ(Cell.Rect.Height(), C.Height);
+        EXPECT_EQ(Cell.Framed, C.Framed) << C.Width << "x" << C.Height;
     }
 }
 

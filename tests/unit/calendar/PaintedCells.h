@@ -23,6 +23,7 @@ struct TPaintedCell {
     std::vector<TCanvasCall> Texts; // every DrawText, in order; the last is Text
     bool Framed = false;
     TColor FrameColor = 0;
+    std::vector<TCanvasCall> Frames; // every FrameRect after the fill, in order
     bool Edged = false;
     TRect EdgeRect; // in the bitmap
     bool Released = false;
@@ -59,10 +60,12 @@ inline TPaint ReadPaint(const TGridCalendar& Cal, const TCanvasLog& Log) {
             // The fill covers the whole bitmap and erases any frame or edge drawn before it.
             Cell.Background = Call.Brush.Color;
             Cell.Framed = Cell.Edged = false;
+            Cell.Frames.clear();
             break;
         case TCanvasCallKind::FrameRect:
             Cell.Framed = true;
             Cell.FrameColor = Call.Brush.Color;
+            Cell.Frames.push_back(Call);
             break;
         case TCanvasCallKind::DrawRaisedInnerEdge:
             Cell.Edged = true;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -22,9 +23,13 @@ TEST(MnemonicsTest, TheLetterAfterASingleAmpersand) {
         {"&1 day", '1'},
         {"&&&Tea", 'T'},
         {"(&ヘ)", 0},
+        {"&about", 'A'},
+        {"Fi&zz", 'Z'},
     };
     for (const auto& C : Cases)
         EXPECT_EQ(MnemonicOf(C.Caption), C.Letter) << C.Caption;
+    // A caption that ends at its ampersand, inside a longer text, reads nothing past its end.
+    EXPECT_EQ(MnemonicOf(std::string_view("Stop &Now", 6)), 0);
 }
 
 // The window's menu: show and hide share N, one of them greyed; the others have letters of

@@ -81,7 +81,10 @@ TEST(RecordingCanvas, ResolvesSystemColoursThroughItsScheme) {
         {clWindowText, clBlack, RGBColor(255, 255, 255)},
         {clBtnFace, RGBColor(240, 240, 240), RGBColor(32, 32, 32)},
         {clHighlight, RGBColor(0, 120, 215), RGBColor(0, 120, 215)},
-        {SystemColor(200), clBlack, clBlack}, // no such index
+        {SystemColor(0), RGBColor(200, 200, 200), RGBColor(200, 200, 200)},  // the first
+        {SystemColor(30), RGBColor(240, 240, 240), RGBColor(240, 240, 240)}, // the last
+        {SystemColor(31), clBlack, clBlack},                                 // no such index
+        {SystemColor(200), clBlack, clBlack},
     };
     for (const auto& C : Cases) {
         EXPECT_EQ(Canvas.ResolveColor(C.Color), C.Standard) << std::hex << C.Color;

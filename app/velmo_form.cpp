@@ -7,10 +7,7 @@
 
 #include "ui/win32/Application.h"
 #include "ui/win32/SystemEras.h"
-#include "ui/win32/SystemLibrary.h"
 #include "ui/win32/Utf.h"
-
-#include <wtsapi32.h>
 
 namespace {
 
@@ -371,17 +368,11 @@ void TVelmoForm::FormCreate(TObject*) {
 void TVelmoForm::FinishStart() {
     TrayIcon.Add(Handle(), WM_TRAYICON, L"MAINICON", Application.Title());
     // The clock may have moved on while the session was locked.
-    static const auto Register = SystemFunction<decltype(&WTSRegisterSessionNotification)>(
-        L"wtsapi32.dll", "WTSRegisterSessionNotification");
-    SessionNotices = Register && Register(Handle(), NOTIFY_FOR_THIS_SESSION);
+    SessionNotices = RegisterSession(Handle());
 }
 
 void TVelmoForm::FormClose(TObject*) {
-    if (SessionNotices) {
-        static const auto Unregister = SystemFunction<decltype(&WTSUnRegisterSessionNotification)>(
-            L"wtsapi32.dll", "WTSUnRegisterSessionNotification");
-        if (Unregister) Unregister(Handle());
-    }
+    if (SessionNotices) UnregisterSession(Handle());
     SettingsWatch.Stop();
     TrayIcon.Remove();
     Holiday.reset();

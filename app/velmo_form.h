@@ -16,6 +16,7 @@
 #include "ui/win32/GridWindow.h"
 #include "ui/win32/Handles.h"
 #include "ui/win32/Menus.h"
+#include "ui/win32/SystemLibrary.h"
 #include "ui/win32/SystemLook.h"
 #include "ui/win32/TrayIcon.h"
 #include "ui/win32/UserRegistry.h"
@@ -121,6 +122,9 @@ public:
     std::unique_ptr<TUserRegistry> Registry = std::make_unique<TUserRegistry>();
     // The icon in the notification area; tests put a recorder in for the shell.
     TTrayIcon TrayIcon;
+    // The session's lock and unlock notices for the window; tests stand recorders in.
+    std::function<bool(HWND Window)> RegisterSession = RegisterSessionNotices;
+    std::function<void(HWND Window)> UnregisterSession = UnregisterSessionNotices;
     // Where the look is read from; tests replace it before the window is created.
     TSystemLook SystemLook = TSystemLook::Live();
     TLook Look() const { return FLook; }

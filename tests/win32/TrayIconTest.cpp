@@ -1,9 +1,11 @@
 // The notification icon against a recorder standing in for the shell: a balloon asked for
 // before the icon is shown waits for it, also through a refusal and the taskbar's
-// re-creation, and one asked for an icon no longer wanted is dropped.
+// re-creation, and one asked for an icon no longer wanted is dropped. And the system's
+// functions that are taken when first needed: the shell's, and the session's notices.
 
 #include "ui/win32/TrayIcon.h"
 #include "tests/win32/WindowTestSupport.h"
+#include "ui/win32/SystemLibrary.h"
 #include "ui/win32/Utf.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +84,24 @@ TEST_F(TrayIconTest, ABalloonWaitsThroughARefusalAndIsDroppedWithTheIcon) {
     Log.Refuse = false;
     Add();
     EXPECT_EQ(Log.Calls, (std::vector<std::string>{"delete", "add", "add"}));
+}
+
+TEST(SystemLibraryTest, FunctionsAreTakenFromTheSystemFolderWhenAsked) {
+    EXPECT_EQ(SystemProcedure(L"shell32.dll", "Shell_NotifyIconW"),
+              GetProcAddress(LoadLibraryW(L"shell32.dll"), "Shell_NotifyIconW"));
+    EXPECT_EQ(SystemProcedure(L"shell32.dll", "NoSuchFunction"), nullptr);
+    EXPECT_EQ(SystemProcedure(L"no-such-library.dll", "Shell_NotifyIconW"), nullptr);
+    // A file that is not there: the shell's error code, as from ShellExecuteW itself.
+    const auto Result = reinterpret_cast<INT_PTR>(ShellExecuteLate(
+        nullptr, L"open", L"C:\\no-such-folder\\none.txt", nullptr, nullptr, SW_SHOWNORMAL));
+    EXPECT_GT(Result, 0);
+    EXPECT_LE(Result, 32);
+    const HWND Window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                        nullptr, nullptr);
+    ASSERT_TRUE(Window);
+    EXPECT_TRUE(RegisterSessionNotices(Window));
+    UnregisterSessionNotices(Window);
+    DestroyWindow(Window);
 }
 
 } // namespace

@@ -375,4 +375,30 @@ TEST_F(VelmoFormTest, TheIconComesAfterTheFirstPaintWithTheStartsNotice) {
     F.TrayIcon.Notify = [](DWORD, NOTIFYICONDATAW&) { return true; }; // Calls ends here
 }
 
+// The window asks for the session's lock and unlock after its first paint, and gives the
+// registration back at the close only where it was made.
+TEST_F(VelmoFormTest, TheSessionNoticesAreAskedForAfterThePaintAndGivenBack) {
+    for (const bool Accepted : {true, false}) {
+        SCOPED_TRACE(Accepted ? "registered" : "refused");
+        std::vector<std::string> Calls;
+        TVelmoForm& F = Create([&](TVelmoForm& Made) {
+            Made.RegisterSession = [&, Window = &Made](HWND Asked) {
+                Calls.push_back(std::string(Asked == Window->Handle() ? "register" : "other") +
+                                (GetUpdateRect(Asked, nullptr, FALSE) ? " unpainted" : ""));
+                return Accepted;
+            };
+            Made.UnregisterSession = [&, Window = &Made](HWND Asked) {
+                Calls.push_back(Asked == Window->Handle() ? "unregister" : "other");
+            };
+        });
+        PostThreadMessageW(GetCurrentThreadId(), WM_QUIT, 0, 0);
+        Application.Run();
+        EXPECT_EQ(Calls, std::vector<std::string>{"register"});
+        F.Close();
+        EXPECT_EQ(Calls, Accepted ? (std::vector<std::string>{"register", "unregister"})
+                                  : std::vector<std::string>{"register"});
+        Form.reset();
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/win32/SystemLibrary.h"
 
 #include <shellapi.h>
+#include <wtsapi32.h>
 
 #include <string>
 
@@ -18,4 +19,17 @@ HINSTANCE ShellExecuteLate(HWND Owner, const wchar_t* Verb, const wchar_t* File,
         SystemFunction<decltype(&ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
     if (!Execute) return reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(SE_ERR_DLLNOTFOUND));
     return Execute(Owner, Verb, File, Parameters, Folder, Show);
+}
+
+bool RegisterSessionNotices(HWND Window) {
+    static const auto Register = SystemFunction<decltype(&WTSRegisterSessionNotification)>(
+        L"wtsapi32.dll", "WTSRegisterSessionNotification");
+    if (!Register) return false;
+    return Register(Window, NOTIFY_FOR_THIS_SESSION);
+}
+
+void UnregisterSessionNotices(HWND Window) {
+    static const auto Unregister = SystemFunction<decltype(&WTSUnRegisterSessionNotification)>(
+        L"wtsapi32.dll", "WTSUnRegisterSessionNotification");
+    if (Unregister) Unregister(Window);
 }

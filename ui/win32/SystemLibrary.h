@@ -17,3 +17,8 @@ template <typename T> T SystemFunction(const wchar_t* Library, const char* Name)
 // shell's own code for a missing DLL (SE_ERR_DLLNOTFOUND), which reads as a failure.
 HINSTANCE ShellExecuteLate(HWND Owner, const wchar_t* Verb, const wchar_t* File,
                            const wchar_t* Parameters, const wchar_t* Folder, int Show);
+
+// The window's registration for the session's lock and unlock (WM_WTSSESSION_CHANGE),
+// through wtsapi32 once needed; false where it cannot be made.
+bool RegisterSessionNotices(HWND Window);
+void UnregisterSessionNotices(HWND Window);

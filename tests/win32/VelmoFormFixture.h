@@ -77,6 +77,9 @@ protected:
         Form = std::make_unique<TVelmoForm>();
         const std::u8string Path = Ini.u8string();
         Form->SettingsFile.assign(Path.begin(), Path.end());
+        // The shell's tray is left alone: under Wine its window, shown with a first icon,
+        // can take the focus from the window under test. The end-to-end tests use it.
+        Form->TrayIcon.Notify = [](DWORD, NOTIFYICONDATAW&) { return true; };
         if (Prepare) Prepare(*Form);
         Form->CreateForm();
         return *Form;

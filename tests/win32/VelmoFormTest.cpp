@@ -399,6 +399,12 @@ TEST_F(VelmoFormTest, TheSessionNoticesAreAskedForAfterThePaintAndGivenBack) {
                                   : std::vector<std::string>{"register"});
         Form.reset();
     }
+    // Closed before its loop ran: nothing was asked for, so nothing is given back.
+    bool Asked = false;
+    TVelmoForm& F =
+        Create([&](TVelmoForm& Made) { Made.UnregisterSession = [&](HWND) { Asked = true; }; });
+    F.Close();
+    EXPECT_FALSE(Asked);
 }
 
 } // namespace

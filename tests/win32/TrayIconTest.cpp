@@ -96,11 +96,41 @@ TEST(SystemLibraryTest, FunctionsAreTakenFromTheSystemFolderWhenAsked) {
         nullptr, L"open", L"C:\\no-such-folder\\none.txt", nullptr, nullptr, SW_SHOWNORMAL));
     EXPECT_GT(Result, 0);
     EXPECT_LE(Result, 32);
+    wchar_t System[MAX_PATH];
+    ASSERT_GT(GetSystemDirectoryW(System, MAX_PATH), 0u);
+    const std::wstring Cmd = std::wstring(System) + L"\\cmd.exe";
+    EXPECT_GT(reinterpret_cast<INT_PTR>(
+                  ShellExecuteLate(nullptr, L"open", Cmd.c_str(), L"/c exit", nullptr, SW_HIDE)),
+              32);
     const HWND Window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
                                         nullptr, nullptr);
     ASSERT_TRUE(Window);
     EXPECT_TRUE(RegisterSessionNotices(Window));
     UnregisterSessionNotices(Window);
+    DestroyWindow(Window);
+}
+
+// Through the shell itself: the icon exists once added (the shell takes a change to it)
+// and is gone once removed.
+TEST(TrayIconShellTest, TheShellHoldsTheIconWhileItIsAdded) {
+    const HWND Window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                        nullptr, nullptr);
+    ASSERT_TRUE(Window);
+    const auto Exists = [&] {
+        NOTIFYICONDATAW Data{};
+        Data.cbSize = NOTIFYICONDATAW_V1_SIZE;
+        Data.hWnd = Window;
+        Data.uFlags = NIF_TIP;
+        return Shell_NotifyIconW(NIM_MODIFY, &Data) != FALSE;
+    };
+    {
+        TTrayIcon Icon;
+        Icon.Add(Window, WM_USER + 1, MAKEINTRESOURCEW(1), "Velmo");
+        EXPECT_TRUE(Icon.Added());
+        EXPECT_TRUE(Exists());
+        Icon.Remove();
+        EXPECT_FALSE(Exists());
+    }
     DestroyWindow(Window);
 }
 

@@ -4,6 +4,7 @@
 #include "app/velmo_form.h"
 #include "ui/win32/Application.h"
 #include "ui/win32/Handles.h"
+#include "ui/win32/SystemLibrary.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     // A stale error from start-up must not pass for "already running".
@@ -16,6 +17,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     try {
         // The title comes first: the window copies it while it is created.
         Application.SetTitle("Velmo");
+        // Nothing here takes text: no input method for the calendar's windows, so that keys
+        // act as typed in every input mode, and the start spares the method's set-up.
+        DisableInputMethod();
         Application.Initialize();
         TVelmoForm VelmoForm;
         VelmoForm.CreateForm();

@@ -437,6 +437,27 @@ int CmdClipboard(const TArgs& Args) {
     return Held ? 0 : 1;
 }
 
+// ime-windows: how many windows of the input method (class "IME") the calendar's thread has.
+int CmdImeWindows(const TArgs&) {
+    const HWND W = Velmo();
+    if (!W) {
+        Print("none");
+        return 1;
+    }
+    int Count = 0;
+    EnumThreadWindows(
+        GetWindowThreadProcessId(W, nullptr),
+        [](HWND Window, LPARAM Found) -> BOOL {
+            wchar_t Class[16] = {};
+            GetClassNameW(Window, Class, 16);
+            if (lstrcmpiW(Class, L"IME") == 0) ++*reinterpret_cast<int*>(Found);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&Count));
+    Print(std::to_string(Count));
+    return 0;
+}
+
 } // namespace
 
 int main() {
@@ -459,5 +480,6 @@ int main() {
         {L"syscolor", CmdSysColor},
         {L"brightness", CmdBrightness},
         {L"settingchange", CmdSettingChange},
+        {L"ime-windows", CmdImeWindows},
     });
 }

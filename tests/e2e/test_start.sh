@@ -1,5 +1,6 @@
 # At start: the borderless 215 x 215 window at the centre of the screen, the grid in its
-# place, the header on today's year and two-digit month over this month's days, today grey.
+# place, the header on today's year and two-digit month over this month's days, today grey;
+# and no input method set up for the calendar's windows, which take no text.
 source "$(dirname "$0")/e2e.sh"
 
 start_velmo
@@ -8,6 +9,7 @@ expect_eq "window at the centre of 1024 x 768" "$(((1024 - size) / 2)) $(((768 -
   "$WIN_X $WIN_Y $WIN_W $WIN_H"
 expect_eq "visible" 1 "$WIN_VISIBLE"
 expect_eq "not topmost before the option is on" 0 "$WIN_TOPMOST"
+expect_eq "input method windows on the calendar's thread" 0 "$(drv ime-windows)"
 # The grid's edges at 96 dpi: 2, 36, 213 and 213 in the window.
 expect_eq "grid at (2, 36), 211 x 177 at 96 dpi" \
   "$(at 2 36) $(($(px 213) - $(px 2))) $(($(px 213) - $(px 36)))" "$(drv grid)"

@@ -33,3 +33,8 @@ void UnregisterSessionNotices(HWND Window) {
         L"wtsapi32.dll", "WTSUnRegisterSessionNotification");
     if (Unregister) Unregister(Window);
 }
+
+bool DisableInputMethod() {
+    const auto Disable = SystemFunction<BOOL(WINAPI*)(DWORD)>(L"imm32.dll", "ImmDisableIME");
+    return Disable && Disable(0); // 0: the calling thread
+}

@@ -22,3 +22,9 @@ HINSTANCE ShellExecuteLate(HWND Owner, const wchar_t* Verb, const wchar_t* File,
 // through wtsapi32 once needed; false where it cannot be made.
 bool RegisterSessionNotices(HWND Window);
 void UnregisterSessionNotices(HWND Window);
+
+// Turns the input method off for the calling thread's windows, in a program that takes no
+// text: keys reach its windows as typed whatever mode the method is in, and the method is
+// never set up for them. It must run before the thread makes its first top-level window;
+// false where the system has no input method to turn off.
+bool DisableInputMethod();
